@@ -1,0 +1,88 @@
+#include "core/TextDecoding.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QRegularExpression>
+#include <QStringEncoder>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+QByteArray ansiCodePageName() {
+#ifdef Q_OS_WIN
+    return "windows-" + QByteArray::number(uint(GetACP()));
+#else
+    return "windows-1252";
+#endif
+}
+
+static QString decodeAnsi(const QByteArray& bytes) {
+    QStringDecoder decoder(ansiCodePageName().constData());
+    if (!decoder.isValid())
+        return QString::fromLatin1(bytes);
+    return decoder.decode(bytes);
+}
+
+// The first line end found decides the style; files without one get CR LF.
+static LineBreak detectLineBreak(const QString& text) {
+    const int i = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+    if (i < 0)
+        return LineBreak::CrLf;
+    if (text.at(i) == QLatin1Char('\n'))
+        return LineBreak::Lf;
+    if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+        return LineBreak::CrLf;
+    return LineBreak::Cr;
+}
+
+DecodedText decodeText(const QByteArray& bytes) {
+    DecodedText out;
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        out.encoding = TextEncoding::Utf8;
+        text = QString::fromUtf8(bytes.mid(3));
+    } else if (bytes.startsWith("\xFF\xFE")) {
+        out.encoding = TextEncoding::Utf16LE;
+        text = QStringDecoder(QStringConverter::Utf16LE).decode(bytes.mid(2));
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        out.encoding = TextEncoding::Utf16BE;
+        text = QStringDecoder(QStringConverter::Utf16BE).decode(bytes.mid(2));
+    } else {
+        text = decodeAnsi(bytes);
+    }
+    out.lineBreak = detectLineBreak(text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    out.text = text;
+    return out;
+}
+
+QByteArray encodeText(const DecodedText& text) {
+    static const char* const lineEnds[] = {"\r\n", "\n", "\r"};
+    QString body = text.text;
+    body.replace(QLatin1Char('\n'), QLatin1String(lineEnds[int(text.lineBreak)]));
+    switch (text.encoding) {
+    case TextEncoding::Utf8:
+        return QByteArray("\xEF\xBB\xBF") + body.toUtf8();
+    case TextEncoding::Utf16LE:
+        return QByteArray("\xFF\xFE") + QStringEncoder(QStringConverter::Utf16LE).encode(body);
+    case TextEncoding::Utf16BE:
+        return QByteArray("\xFE\xFF") + QStringEncoder(QStringConverter::Utf16BE).encode(body);
+    case TextEncoding::Ansi:
+        break;
+    }
+    QStringEncoder encoder(ansiCodePageName().constData());
+    return encoder.isValid() ? QByteArray(encoder.encode(body)) : body.toLatin1();
+}
+
+bool readTextFile(const QString& path, DecodedText& out, QString* errorText) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (errorText)
+            *errorText = file.errorString();
+        return false;
+    }
+    out = decodeText(file.readAll());
+    return true;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class QWidget;
+
+// The Windows shell and taskbar calls the application makes, behind one
+// interface: a Win32 implementation, a desktop one for Linux, and a
+// recording double for tests.
+class Shell {
+public:
+    using WindowHandle = quintptr; // 0: no window
+
+    enum ShowCommand { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWNA = 8 };
+    enum AppBarState { ABS_MANUAL = 0, ABS_AUTOHIDE = 1, ABS_ALWAYSONTOP = 2 };
+
+    virtual ~Shell() = default;
+
+    // ShellExecute: fired without examining the result.
+    virtual void shellOpen(QWidget* owner, const QString& verb, const QString& target,
+                           const QString& parameters, const QString& folder, int showCommand) = 0;
+    // ShellExecuteEx with a wait on the started process; window messages keep
+    // being handled while waiting. Returns false if nothing could be started.
+    virtual bool openAndWait(QWidget* owner, const QString& target, const QString& parameters,
+                             const QString& folder, int showCommand) = 0;
+    virtual WindowHandle findWindow(const QString& className) = 0;
+    virtual WindowHandle findChildWindow(WindowHandle parent, const QString& className) = 0;
+    virtual void showWindow(WindowHandle window, int showCommand) = 0;
+    virtual void enableWindow(WindowHandle window, bool enable) = 0;
+    // SHAppBarMessage(ABM_SETSTATE) on the taskbar.
+    virtual void appBarSetState(int state) = 0;
+    // Prints an image of the window on the default printer.
+    virtual void printWindowImage(QWidget* window) = 0;
+
+    // The shell the application uses; tests install their double here.
+    static Shell& instance();
+    // Installs a replacement (not owned); nullptr restores the platform's own.
+    static void setInstance(Shell* shell);
+};
+
+// The window class of the Windows taskbar and of its Start button.
+inline const QString TaskbarWindowClass = QStringLiteral("Shell_TrayWnd");
+inline const QString StartButtonWindowClass = QStringLiteral("Button");
