@@ -1,0 +1,95 @@
+// Turns one paper source (Markdown, UTF-8) into a PDF paper:
+//   make-papers <source.md> <output.pdf>
+// The PDF's title is the output's base name, which is also the paper's title in its list.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cstdio>
+
+namespace {
+
+const QString author = QStringLiteral("Codalune Team");
+
+// Qt writes the Info dictionary without an author, so the author goes into the XMP packet.
+QByteArray xmpMetadata(const QString& title) {
+    const QString packet = QStringLiteral(
+        "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+        "  <rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+        "    <rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
+        "      <dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>\n"
+        "      <dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>\n"
+        "    </rdf:Description>\n"
+        "  </rdf:RDF>\n"
+        "</x:xmpmeta>\n"
+        "<?xpacket end='w'?>");
+    return packet.arg(title.toHtmlEscaped(), author).toUtf8();
+}
+
+// Sample cases and code stand out on a light grey band.
+void shadeCodeBlocks(QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        if (!format.hasProperty(QTextFormat::BlockCodeFence))
+            continue;
+        format.setBackground(QColor(0xEE, 0xEE, 0xEE));
+        QTextCursor(block).setBlockFormat(format);
+    }
+}
+
+bool fail(const QString& message) {
+    std::fprintf(stderr, "make-papers: %s\n", qPrintable(message));
+    return false;
+}
+
+bool makePaper(const QString& sourcePath, const QString& outputPath) {
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(sourcePath + ": " + source.errorString());
+    const QString markdown = QString::fromUtf8(source.readAll());
+    if (markdown.trimmed().isEmpty())
+        return fail(sourcePath + ": empty source");
+
+    const QFileInfo output(outputPath);
+    if (!QDir().mkpath(output.absolutePath()))
+        return fail(output.absolutePath() + ": cannot create the folder");
+
+    QTextDocument document;
+    document.setDefaultFont(QFont(QStringLiteral("Liberation Serif"), 11));
+    document.setMarkdown(markdown);
+    shadeCodeBlocks(document);
+
+    QPdfWriter writer(outputPath);
+    const QString title = output.completeBaseName();
+    writer.setTitle(title);
+    writer.setCreator(author);
+    writer.setDocumentXmpMetadata(xmpMetadata(title));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    // QTextDocument::print adds its own 2 cm margin and the page numbers.
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    document.print(&writer);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // A build step has no screen: layout and fonts come from the offscreen platform.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: make-papers <source.md> <output.pdf>\n");
+        return 2;
+    }
+    return makePaper(args.at(1), args.at(2)) ? 0 : 1;
+}
