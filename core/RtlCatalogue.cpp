@@ -1,0 +1,121 @@
+#include "core/RtlCatalogue.h"
+
+#include <QFile>
+#include <QSet>
+#include <QtDebug>
+
+#include <algorithm>
+
+// A static library's resources are registered only when asked for; this
+// must run outside any namespace.
+static void registerCatalogueResource() { Q_INIT_RESOURCE(rtl_catalogue); }
+
+RtlCatalogue::RtlCatalogue() {
+    registerCatalogueResource();
+    QFile file(QStringLiteral(":/rtl/rtl_catalogue.tsv"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_problems << QStringLiteral("the catalogue resource is missing");
+    } else {
+        m_entries = parse(QString::fromUtf8(file.readAll()), &m_problems);
+    }
+    for (const QString& problem : std::as_const(m_problems))
+        qWarning("RTL catalogue: %s", qPrintable(problem));
+}
+
+const RtlEntry* RtlCatalogue::entry(int number) const {
+    if (number < 1 || number > m_entries.size())
+        return nullptr;
+    return &m_entries[number - 1];
+}
+
+const RtlEntry* RtlCatalogue::entry(const QString& name) const {
+    const auto it = std::find_if(m_entries.cbegin(), m_entries.cend(),
+                                 [&](const RtlEntry& e) { return e.name == name; });
+    return it == m_entries.cend() ? nullptr : &*it;
+}
+
+static bool isTypeCaption(const QString& caption) {
+    const auto& types = RtlCatalogue::types();
+    return std::any_of(types.cbegin(), types.cend(),
+                       [&](const RtlType& t) { return t.caption == caption; });
+}
+
+QVector<RtlEntry> RtlCatalogue::parse(const QString& text, QStringList* problems) {
+    QVector<RtlEntry> entries;
+    QSet<QString> names;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+
+        QString problem;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        bool numberOk = false;
+        const int number = fields.value(0).toInt(&numberOk);
+        if (fields.size() != 5)
+            problem = QStringLiteral("expected 5 fields, found %1").arg(fields.size());
+        else if (!numberOk || number != entries.size() + 1)
+            problem = QStringLiteral("expected row number %1").arg(entries.size() + 1);
+        else if (!isTypeCaption(fields[1]))
+            problem = QStringLiteral("unknown type \"%1\"").arg(fields[1]);
+        else if (fields[2].isEmpty() || fields[3].isEmpty())
+            problem = QStringLiteral("empty name or summary");
+        else if (names.contains(fields[2]))
+            problem = QStringLiteral("duplicate name \"%1\"").arg(fields[2]);
+        else if (fields[4] != QLatin1String("link") && fields[4] != QLatin1String("wired") &&
+                 fields[4] != QLatin1String("-"))
+            problem = QStringLiteral("unknown page flag \"%1\"").arg(fields[4]);
+
+        if (!problem.isEmpty()) {
+            if (problems)
+                *problems << QStringLiteral("line %1: %2").arg(i + 1).arg(problem);
+            continue;
+        }
+        RtlEntry e;
+        e.number = number;
+        e.type = fields[1];
+        e.name = fields[2];
+        e.summary = fields[3];
+        e.drawnAsLink = fields[4] == QLatin1String("link");
+        e.linkWired = e.drawnAsLink || fields[4] == QLatin1String("wired");
+        names.insert(e.name);
+        entries.append(e);
+    }
+    return entries;
+}
+
+const QVector<RtlType>& RtlCatalogue::types() {
+    static const QVector<RtlType> table = {
+        {QStringLiteral("Function"), QStringLiteral("Functions")},
+        {QStringLiteral("Type"), QStringLiteral("Types")},
+        {QStringLiteral("Procedure"), QStringLiteral("Procedures")},
+        {QStringLiteral("Keyword"), QStringLiteral("Keywords")},
+        {QStringLiteral("Compiler Directive"), QStringLiteral("Compiler Directives")},
+        {QStringLiteral("Variable"), QStringLiteral("Variables")},
+        {QStringLiteral("Directive"), QStringLiteral("Directives")},
+        {QStringLiteral("Constant"), QStringLiteral("Constants")},
+    };
+    return table;
+}
+
+const QStringList& RtlCatalogue::letterButtons() {
+    static const QStringList captions = [] {
+        QStringList list;
+        for (char c = 'A'; c <= 'Z'; ++c)
+            list << QString(QLatin1Char(c));
+        list << QStringLiteral("$");
+        return list;
+    }();
+    return captions;
+}
+
+bool RtlCatalogue::matchesLetter(const QString& name, const QString& letter) {
+    return name.left(1) == letter || name.left(2) == QLatin1Char('$') + letter;
+}
+
+bool RtlCatalogue::matchesCategory(const QString& typeCaption, const QString& categoryButton) {
+    return typeCaption + QLatin1Char('s') == categoryButton;
+}
