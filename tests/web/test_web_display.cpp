@@ -1,0 +1,194 @@
+#include "widgets/WebDisplay.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int loadTimeoutMs = 30000;
+
+// Processes whose parent is this test: the web engine's helpers, once started.
+int childProcessCount() {
+    const QString self = QString::number(getpid());
+    int count = 0;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& pid : entries) {
+        QFile stat(QStringLiteral("/proc/") + pid + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        // The parent id is the second field after the parenthesised command name.
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields.at(1) == self.toLatin1())
+            ++count;
+    }
+    return count;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(bytes);
+}
+
+QByteArray pageWithTitle(const QString& title) {
+    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title>"
+                          "</head><body><p>%1</p></body></html>")
+        .arg(title)
+        .toUtf8();
+}
+
+// Navigates and waits for the load to end; returns whether it succeeded.
+bool navigateAndWait(WebDisplay& display, const QString& address) {
+    QSignalSpy finished(&display, &WebDisplay::loadFinished);
+    if (!display.navigate(address) || !finished.wait(loadTimeoutMs))
+        return false;
+    return finished.last().first().toBool();
+}
+
+} // namespace
+
+class TestWebDisplay : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    // Must run first: once started, the engine's processes live until exit.
+    void untouchedDisplayStartsNoEngine();
+    void firstNavigationCreatesView();
+    void loadsLocalPage_data();
+    void loadsLocalPage();
+    void laterNavigationReplacesEarlier();
+    void showsLocalPdf();
+    void takesSchemelessAddressAsHttp();
+    void refusedAddressKeepsPage();
+
+private:
+    QTemporaryDir folder_{QDir::tempPath() + QStringLiteral("/web pages! it's-XXXXXX")};
+};
+
+void TestWebDisplay::initTestCase() {
+    QVERIFY(folder_.isValid());
+    writeFile(folder_.filePath(QStringLiteral("page one.html")), pageWithTitle("Page one"));
+    writeFile(folder_.filePath(QStringLiteral("Hello World!     (VCL).htm")),
+              pageWithTitle("Hello World!"));
+    writeFile(folder_.filePath(QStringLiteral("Loading.html")), pageWithTitle("Loading"));
+}
+
+void TestWebDisplay::untouchedDisplayStartsNoEngine() {
+    WebDisplay display;
+    display.resize(400, 300);
+    display.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&display));
+    display.stop();
+    QVERIFY(!display.navigate(QStringLiteral("mailto:someone@example.com")));
+    QVERIFY(!display.navigate(QString()));
+
+    QVERIFY(!display.isCreated());
+    QVERIFY(!display.view());
+    QVERIFY(!display.findChild<QWebEngineView*>());
+    QVERIFY(display.url().isEmpty());
+    QCOMPARE(childProcessCount(), 0);
+}
+
+void TestWebDisplay::firstNavigationCreatesView() {
+    WebDisplay display;
+    QVERIFY(display.navigate(QStringLiteral("about:blank")));
+    QVERIFY(display.isCreated());
+    QCOMPARE(display.findChild<QWebEngineView*>(), display.view());
+    QCOMPARE(display.url(), QUrl(QStringLiteral("about:blank")));
+    // The same probe that saw no engine above sees it now.
+    QVERIFY(childProcessCount() > 0);
+}
+
+void TestWebDisplay::loadsLocalPage_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("title");
+
+    const QString htm = folder_.filePath(QStringLiteral("Hello World!     (VCL).htm"));
+    QTest::newRow("native path") << QDir::toNativeSeparators(htm) << "Hello World!";
+    QString backslashed = htm;
+    backslashed.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    QTest::newRow("backslashes") << backslashed << "Hello World!";
+    const QString html = folder_.filePath(QStringLiteral("page one.html"));
+    QTest::newRow("html page") << html << "Page one";
+    QTest::newRow("file url") << QUrl::fromLocalFile(html).toString() << "Page one";
+    QTest::newRow("file url, not encoded") << QStringLiteral("file://") + html << "Page one";
+}
+
+void TestWebDisplay::loadsLocalPage() {
+    QFETCH(QString, address);
+    QFETCH(QString, title);
+    WebDisplay display;
+    QVERIFY(navigateAndWait(display, address));
+    QCOMPARE(display.view()->title(), title);
+}
+
+void TestWebDisplay::laterNavigationReplacesEarlier() {
+    // The placeholder page and the target are requested back to back.
+    WebDisplay display;
+    const QString target = folder_.filePath(QStringLiteral("page one.html"));
+    QSignalSpy finished(&display, &WebDisplay::loadFinished);
+    QVERIFY(display.navigate(folder_.filePath(QStringLiteral("Loading.html"))));
+    QVERIFY(display.navigate(target));
+    while (display.view()->title() != QLatin1String("Page one") || finished.isEmpty() ||
+           !finished.last().first().toBool())
+        QVERIFY(finished.wait(loadTimeoutMs));
+    QCOMPARE(display.url(), QUrl::fromLocalFile(target));
+}
+
+void TestWebDisplay::showsLocalPdf() {
+    const QString path = folder_.filePath(QStringLiteral("Grade 10 paper!.pdf"));
+    {
+        QPdfWriter writer(path);
+        QPainter painter(&writer);
+        painter.drawText(QPointF(100, 100), QStringLiteral("Question 1"));
+    }
+    QVERIFY(QFile::exists(path));
+
+    WebDisplay display;
+    QVERIFY(display.navigate(path));
+    QSignalSpy downloads(display.view()->page()->profile(), &QWebEngineProfile::downloadRequested);
+    QSignalSpy finished(&display, &WebDisplay::loadFinished);
+    QVERIFY(finished.wait(loadTimeoutMs));
+    QCOMPARE(finished.first().first().toBool(), true);
+    QCOMPARE(downloads.count(), 0);
+    QCOMPARE(display.url(), QUrl::fromLocalFile(path));
+}
+
+void TestWebDisplay::takesSchemelessAddressAsHttp() {
+    WebDisplay display;
+    QVERIFY(display.navigate(QStringLiteral("www.example.com")));
+    QCOMPARE(display.url(), QUrl(QStringLiteral("http://www.example.com")));
+    display.stop();
+}
+
+void TestWebDisplay::refusedAddressKeepsPage() {
+    WebDisplay display;
+    const QString page = folder_.filePath(QStringLiteral("page one.html"));
+    QVERIFY(navigateAndWait(display, page));
+    QVERIFY(!display.navigate(QStringLiteral("javascript:document.title='changed'")));
+    QVERIFY(!display.navigate(QStringLiteral("mailto:someone@example.com")));
+    QTest::qWait(200);
+    QCOMPARE(display.url(), QUrl::fromLocalFile(page));
+    QCOMPARE(display.view()->title(), QStringLiteral("Page one"));
+}
+
+int main(int argc, char* argv[]) {
+    // The web engine needs shared GL contexts before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestWebDisplay test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_web_display.moc"
