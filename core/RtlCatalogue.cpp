@@ -8,7 +8,9 @@
 
 // A static library's resources are registered only when asked for; this
 // must run outside any namespace.
-static void registerCatalogueResource() { Q_INIT_RESOURCE(rtl_catalogue); }
+static void registerCatalogueResource() {
+    Q_INIT_RESOURCE(rtl_catalogue);
+}
 
 RtlCatalogue::RtlCatalogue() {
     registerCatalogueResource();
