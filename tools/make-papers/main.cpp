@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <cstdio>
 
@@ -35,14 +36,35 @@ QByteArray xmpMetadata(const QString& title) {
     return packet.arg(title.toHtmlEscaped(), author).toUtf8();
 }
 
-// Sample cases and code stand out on a light grey band.
-void shadeCodeBlocks(QTextDocument& document) {
+// Sample cases and code stand out on a light grey band, in a size that keeps long lines whole.
+void styleCodeBlocks(QTextDocument& document) {
+    QTextCharFormat codeText;
+    codeText.setFontPointSize(9.5);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
         if (!format.hasProperty(QTextFormat::BlockCodeFence))
             continue;
         format.setBackground(QColor(0xEE, 0xEE, 0xEE));
-        QTextCursor(block).setBlockFormat(format);
+        QTextCursor cursor(block);
+        cursor.setBlockFormat(format);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(codeText);
+    }
+}
+
+// Tables (marks, sample calls) get single thin rules instead of the default double frame.
+void styleTables(QTextDocument& document) {
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table)
+            continue;
+        QTextTableFormat format = table->format();
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setBorderBrush(QColor(0x99, 0x99, 0x99));
+        format.setBorder(0.5);
+        format.setCellSpacing(0);
+        format.setCellPadding(3);
+        table->setFormat(format);
     }
 }
 
@@ -66,7 +88,8 @@ bool makePaper(const QString& sourcePath, const QString& outputPath) {
     QTextDocument document;
     document.setDefaultFont(QFont(QStringLiteral("Liberation Serif"), 11));
     document.setMarkdown(markdown);
-    shadeCodeBlocks(document);
+    styleCodeBlocks(document);
+    styleTables(document);
 
     QPdfWriter writer(outputPath);
     const QString title = output.completeBaseName();
