@@ -139,8 +139,8 @@ private slots:
     }
 
     // Every example file: three header lines, then a whole Pascal unit or
-    // program. Files without a byte-order mark are read in the ANSI code
-    // page, so they must stay ASCII to read the same everywhere.
+    // program (notes may follow its closing "end."). Files without a byte-order mark are read in
+    // the ANSI code page, so they must stay ASCII to read the same everywhere.
     void exampleFile_data() {
         QTest::addColumn<QString>("title");
         for (const QString& title : CodeExampleCatalogue::exampleFileTitles())
@@ -171,8 +171,10 @@ private slots:
                                                 QRegularExpression::CaseInsensitiveOption |
                                                     QRegularExpression::MultilineOption);
         QVERIFY2(opening.match(code).hasMatch(), "no unit or program heading");
-        QVERIFY2(code.endsWith(QLatin1String("end."), Qt::CaseInsensitive),
-                 "code does not end with \"end.\"");
+        static const QRegularExpression closing(QStringLiteral("^end\\.\\s*$"),
+                                                QRegularExpression::CaseInsensitiveOption |
+                                                    QRegularExpression::MultilineOption);
+        QVERIFY2(closing.match(code).hasMatch(), "no closing \"end.\" line");
     }
 };
 
