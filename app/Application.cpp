@@ -1,6 +1,12 @@
 #include "app/Application.h"
 
 #include "app/Unit_Home.h"
+#include "app/Unit_Settings.h"
+#include "demos/Unit8.h"
+#include "games/Unit_ProgrammingGames_SolveTheProblem.h"
+#include "windows/Unit_About.h"
+#include "windows/Unit_DocumentationFiles.h"
+#include "windows/Unit_EmailUs.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -30,8 +36,18 @@ Application::Application() {
     QApplication::setApplicationDisplayName(QStringLiteral("Codalune"));
     registerFonts();
     home_ = std::make_unique<TForm_Home>();
+    QWidget* main = home_.get();
+    about_ = std::make_unique<TForm2>(main);
+    emailUs_ = std::make_unique<TForm3>(main);
+    documentation_ = std::make_unique<TForm6>(main);
+    settings_ = std::make_unique<TForm7>(main);
+    picture_ = std::make_unique<TForm8>(main);
+    game_ = std::make_unique<TForm9>(main);
+    home_->setSideWindows({about_.get(), emailUs_.get(), documentation_.get(), settings_.get(),
+                           picture_.get(), game_.get()});
 }
 
+// Members go in reverse order: the side windows before the main window they centre on.
 Application::~Application() = default;
 
 void Application::start() { home_->show(); }

@@ -3,6 +3,12 @@
 #include <memory>
 
 class TForm_Home;
+class TForm2;
+class TForm3;
+class TForm6;
+class TForm7;
+class TForm8;
+class TForm9;
 
 // Start-up: the application title, the fonts, and the seven windows in
 // their fixed order, all hidden until shown.
@@ -17,9 +23,15 @@ public:
     ~Application();
 
     TForm_Home& home() { return *home_; }
-    // Creates nothing more; shows the main window.
+    // Shows the main window; its first showing finishes the start-up.
     void start();
 
 private:
     std::unique_ptr<TForm_Home> home_;
+    std::unique_ptr<TForm2> about_;
+    std::unique_ptr<TForm3> emailUs_;
+    std::unique_ptr<TForm6> documentation_;
+    std::unique_ptr<TForm7> settings_;
+    std::unique_ptr<TForm8> picture_;
+    std::unique_ptr<TForm9> game_;
 };

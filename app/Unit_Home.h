@@ -1,10 +1,153 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 
-// The main window.
+class ClickLabel;
+class CodeDisplay;
+class LeftMenu;
+class PageStack;
+class QAction;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QTextEdit;
+class SideWindow;
+class WebDisplay;
+
+// The side windows, created after the main window in this order.
+struct SideWindows {
+    SideWindow* about = nullptr;         // TForm2
+    SideWindow* emailUs = nullptr;       // TForm3
+    SideWindow* documentation = nullptr; // TForm6
+    SideWindow* settings = nullptr;      // TForm7
+    SideWindow* picture = nullptr;       // TForm8
+    SideWindow* game = nullptr;          // TForm9
+};
+
+// The main window: nav bar, button bar, left menu and the page stack with
+// the right-hand display area. Every topic fills one of the three displays,
+// calls ShowDisplay and sets the header caption.
 class TForm_Home : public QMainWindow {
     Q_OBJECT
 public:
+    static const QString HomeCaption; // 169 full stops
+
     explicit TForm_Home(QWidget* parent = nullptr);
+    ~TForm_Home() override;
+
+    void setSideWindows(const SideWindows& windows) { sideWindows_ = windows; }
+    const SideWindows& sideWindows() const { return sideWindows_; }
+
+    // Shared operations.
+    void ShowDisplay(const QString& key);
+    void ShowHomeText();
+
+    // Handlers.
+    void FormCreate();
+    void FormShow();
+    void Label36Click();
+    void RichEditSmallButtonClick();
+    void HomeCloseButtonClick();
+    void FormResize();
+    void Panel2Resize();
+    void Image19Click();
+    void LabelNavbar_MouseMove(ClickLabel* label);
+    void LabelNavbar_MouseLeave(ClickLabel* label);
+    void CloseApplication1Click();
+    void BitBtn6Click();
+    void BitBtn7Click();
+    // Commands whose content comes with later features: they show their
+    // side window, or do nothing yet.
+    void Print1Click();
+    void PrintAllForms1Click();
+    void CopySourceCode1Click();
+    void OpenFileLocation1Click();
+    void CodeEditor1Click();
+    void OpenSettings1Click();
+    void EmailUs1Click();
+    void About1Click();
+    void DocumentationFiles1Click();
+    void ShowVersion1Click();
+    void Button19Click();
+    void Button49Click();
+
+    // The page stack beside the left menu.
+    PageStack& pages() { return *pages_; }
+    PageStack& displays() { return *displays_; }
+    void bringToFront(QWidget* page);
+    void setMenuLeftVisible(bool visible);
+    bool menuLeftVisible() const;
+    // Docked at the left, 398 wide, or spread over the whole page area.
+    void dockMenuLeft();
+    void spreadMenuLeft();
+    bool menuLeftDocked() const;
+    // The outer width the layout rules compare with.
+    int windowWidth() const;
+    bool isFullScreenMode() const;
+
+    // Controls, by their design names.
+    QWidget* Panel_Navbar = nullptr;
+    ClickLabel* Label36 = nullptr;
+    ClickLabel* Label37 = nullptr;
+    ClickLabel* Label114 = nullptr;
+    ClickLabel* Label115 = nullptr;
+    ClickLabel* Image19 = nullptr;
+    ClickLabel* Image20 = nullptr;
+    QWidget* Panel2 = nullptr;
+    QPushButton* BitBtn2 = nullptr; // "Load File"
+    QPushButton* BitBtn1 = nullptr; // "Save File"
+    QPushButton* BitBtn6 = nullptr; // "Execute", off
+    QPushButton* BitBtn7 = nullptr; // "Execute", on
+    QScrollArea* MenuLeft = nullptr;
+    QWidget* PageArea = nullptr;
+    QWidget* PanelRight = nullptr;
+    QWidget* Panel31 = nullptr;
+    ClickLabel* Label1 = nullptr;
+    QPushButton* RichEditSmallButton = nullptr;
+    QWidget* DelphiHomePanel = nullptr;
+    QWidget* DelphiExamplesExecute = nullptr;
+    QWidget* DelphiExamplesTaskbar = nullptr;
+    QWidget* TestPapers = nullptr;
+    QWidget* Panel1 = nullptr;  // button block of the shell demonstrations
+    QWidget* Panel17 = nullptr; // button block of the taskbar demonstrations
+    QPushButton* HomeCloseButton = nullptr;
+    QPushButton* HomeCloseButton1 = nullptr;
+    QWidget* AuthorInfo = nullptr;
+    QLabel* AuthorName = nullptr;
+    QLabel* AuthorEmail = nullptr;
+    QLabel* AuthorWebsite = nullptr;
+    QWidget* pnl_YouTube_Recommended = nullptr;
+    QPushButton* Button49 = nullptr;
+    QTextEdit* RichEdit1 = nullptr;
+    WebDisplay* WebBrowser1 = nullptr;
+    CodeDisplay* SynMemo1 = nullptr;
+    LeftMenu* leftMenu = nullptr;
+
+    // Whether the demonstration buttons also perform their snippet.
+    bool ExecuteMode = false;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildNavbar();
+    void buildButtonBar();
+    void buildPanelRight();
+    void buildDemonstrationPage(QWidget* page, const QString& headerName,
+                                const QString& closeName, const QString& subName,
+                                const QString& subCaption, const QString& blockName,
+                                QSize blockSize, int blockTop);
+    void buildKeyboardCommands();
+    void centreButtonBlocks();
+    void setTaskbarShown(bool shown);
+
+    PageStack* pages_ = nullptr;
+    PageStack* displays_ = nullptr;
+    SideWindows sideWindows_;
+    bool shownOnce_ = false;
+    bool taskbarHidden_ = false;
 };

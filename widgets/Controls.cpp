@@ -1,0 +1,89 @@
+#include "widgets/Controls.h"
+
+#include <QMouseEvent>
+
+QFont designFont(const QString& family, int pixelSize, bool bold) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+ClickLabel::ClickLabel(const QString& name, QWidget* parent) : QLabel(parent) {
+    setObjectName(name);
+    setMouseTracking(true); // hover colours follow the mouse without a button held
+}
+
+void ClickLabel::setColor(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+QColor ClickLabel::color() const { return palette().color(QPalette::Window); }
+
+void ClickLabel::setFontColor(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    setPalette(p);
+}
+
+QColor ClickLabel::fontColor() const { return palette().color(QPalette::WindowText); }
+
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->pos());
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}
+
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click arrives here instead of as a press.
+    pressed_ = false;
+    QLabel::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+void ClickLabel::mouseMoveEvent(QMouseEvent* event) {
+    QLabel::mouseMoveEvent(event);
+    emit mouseMoved();
+}
+
+void ClickLabel::leaveEvent(QEvent* event) {
+    QLabel::leaveEvent(event);
+    emit mouseLeft();
+}
+
+ClickLabel* makePanel(QWidget* parent, const QString& name, const QString& caption,
+                      quint32 color, const QFont& font, quint32 fontColor, Qt::Alignment align) {
+    auto* panel = new ClickLabel(name, parent);
+    panel->setText(caption);
+    panel->setTextFormat(Qt::PlainText);
+    panel->setFont(font);
+    panel->setAlignment(align | Qt::AlignVCenter);
+    panel->setColor(vclColor(color));
+    panel->setFontColor(vclColor(fontColor));
+    return panel;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QFont& font, quint32 fontColor) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(font);
+    button->setCursor(Qt::PointingHandCursor);
+    if (fontColor != Colors::Black) {
+        QPalette p = button->palette();
+        p.setColor(QPalette::ButtonText, vclColor(fontColor));
+        button->setPalette(p);
+    }
+    return button;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+
+// Colours of the designs are written $BBGGRR.
+constexpr QRgb fromBgr(quint32 bgr) {
+    return qRgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+inline QColor vclColor(quint32 bgr) { return QColor(fromBgr(bgr)); }
+
+namespace Colors {
+inline constexpr quint32 Black = 0x000000;
+inline constexpr quint32 White = 0xFFFFFF;
+inline constexpr quint32 Red = 0x0000FF;
+inline constexpr quint32 Silver = 0xC0C0C0;
+inline constexpr quint32 PaleYellow = 0xC1FFFF; // the displays' background
+inline constexpr quint32 Link = 0xDE0000;       // catalogue entries
+inline constexpr quint32 Hover = 0x003300;      // catalogue entry under the mouse
+inline constexpr quint32 NavHover = 0x494949;
+inline constexpr quint32 HotLight = 0xCC6600; // the system's hot-track colour (RGB 0,102,204)
+} // namespace Colors
+
+// A font of the designs: family and character height in pixels.
+QFont designFont(const QString& family, int pixelSize, bool bold = false);
+inline QFont tahoma(int pixelSize, bool bold = false) {
+    return designFont(QStringLiteral("Tahoma"), pixelSize, bold);
+}
+
+// A panel, label or picture of the designs: an optional caption, a colour,
+// a font colour, and the mouse events the handlers listen to. Children may
+// be docked inside it (see DockLayout).
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(const QString& name, QWidget* parent = nullptr);
+
+    void setColor(const QColor& color);
+    QColor color() const;
+    void setFontColor(const QColor& color);
+    QColor fontColor() const;
+
+signals:
+    void clicked();
+    void doubleClicked();
+    void mouseMoved();
+    void mouseLeft();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// A captioned panel: caption aligned as given, background colour, font.
+ClickLabel* makePanel(QWidget* parent, const QString& name, const QString& caption,
+                      quint32 color, const QFont& font, quint32 fontColor = Colors::Black,
+                      Qt::Alignment align = Qt::AlignCenter);
+
+// A push button with a name, caption, font and the hand cursor.
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QFont& font, quint32 fontColor = Colors::Black);

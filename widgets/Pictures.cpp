@@ -1,0 +1,87 @@
+#include "widgets/Pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+QPixmap transparent(const QSize& size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+QPixmap disc(int size, const QColor& fill, bool plus) {
+    QPixmap pixmap = transparent(QSize(size, size));
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawEllipse(QRectF(2, 2, size - 4, size - 4));
+    p.setPen(QPen(Qt::white, size / 8.0, Qt::SolidLine, Qt::RoundCap));
+    const qreal c = size / 2.0, arm = size / 4.0;
+    p.drawLine(QPointF(c - arm, c), QPointF(c + arm, c));
+    if (plus)
+        p.drawLine(QPointF(c, c - arm), QPointF(c, c + arm));
+    return pixmap;
+}
+
+// An arrow from `from` to `to` with its head at `to`.
+void arrow(QPainter& p, QPointF from, QPointF to, qreal head) {
+    p.drawLine(from, to);
+    const QLineF shaft(to, from);
+    for (qreal angle : {30.0, -30.0}) {
+        QLineF wing = shaft;
+        wing.setLength(head);
+        wing.setAngle(shaft.angle() + angle);
+        p.drawLine(wing);
+    }
+}
+
+QPixmap arrows(const QSize& size, bool inward) {
+    QPixmap pixmap = transparent(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
+    const QRectF box = QRectF(QPointF(0, 0), size).adjusted(10, 8, -10, -8);
+    const QPointF centre = box.center();
+    if (inward) {
+        arrow(p, box.topRight(), centre + QPointF(3, -3), 8);
+        arrow(p, box.bottomLeft(), centre + QPointF(-3, 3), 8);
+    } else {
+        arrow(p, centre, box.topRight(), 8);
+        arrow(p, centre, box.bottomLeft(), 8);
+    }
+    return pixmap;
+}
+
+} // namespace
+
+namespace Pictures {
+
+QPixmap plusDisc(int size) { return disc(size, QColor(0, 160, 0), true); }
+
+QPixmap minusDisc(int size) { return disc(size, QColor(210, 0, 0), false); }
+
+QPixmap enterFullScreen(const QSize& s) { return arrows(s, false); }
+
+QPixmap leaveFullScreen(const QSize& s) { return arrows(s, true); }
+
+QPixmap videoTraining(int size) {
+    QPixmap pixmap = transparent(QSize(size, size));
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(220, 30, 30));
+    p.drawRoundedRect(QRectF(4, size * 0.2, size - 8, size * 0.6), 10, 10);
+    QPainterPath play;
+    play.moveTo(size * 0.42, size * 0.36);
+    play.lineTo(size * 0.66, size * 0.5);
+    play.lineTo(size * 0.42, size * 0.64);
+    play.closeSubpath();
+    p.setBrush(Qt::white);
+    p.drawPath(play);
+    return pixmap;
+}
+
+} // namespace Pictures
