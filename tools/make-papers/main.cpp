@@ -91,15 +91,21 @@ bool makePaper(const QString& sourcePath, const QString& outputPath) {
     styleCodeBlocks(document);
     styleTables(document);
 
-    QPdfWriter writer(outputPath);
-    const QString title = output.completeBaseName();
-    writer.setTitle(title);
-    writer.setCreator(author);
-    writer.setDocumentXmpMetadata(xmpMetadata(title));
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    // QTextDocument::print adds its own 2 cm margin and the page numbers.
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    document.print(&writer);
+    // print() only warns when it cannot write, so a stale paper must not be left to look made.
+    QFile::remove(outputPath);
+    {
+        QPdfWriter writer(outputPath);
+        const QString title = output.completeBaseName();
+        writer.setTitle(title);
+        writer.setCreator(author);
+        writer.setDocumentXmpMetadata(xmpMetadata(title));
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        // QTextDocument::print adds its own 2 cm margin and the page numbers.
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        document.print(&writer);
+    }
+    if (QFileInfo(outputPath).size() == 0)
+        return fail(outputPath + ": the PDF was not written");
     return true;
 }
 
