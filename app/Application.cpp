@@ -20,10 +20,12 @@ void Application::prepareEnvironment() {
 
 void Application::registerFonts() {
 #ifndef Q_OS_WIN
-    // Tahoma and MS Sans Serif come from Debian's wine fonts, which
-    // fontconfig does not index by default.
+    // Tahoma and MS Sans Serif come from Debian's wine fonts. scripts/install-deps
+    // links them where fontconfig finds them; otherwise register them here.
     static const char* const files[] = {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"};
     for (const char* file : files) {
+        if (QFile::exists(QStringLiteral("/usr/local/share/fonts/codalune/") + QLatin1String(file)))
+            continue;
         const QString path = QStringLiteral("/usr/share/wine/fonts/") + QLatin1String(file);
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);

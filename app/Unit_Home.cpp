@@ -18,7 +18,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -159,8 +158,8 @@ void TForm_Home::buildButtonBar() {
     BitBtn1->setGeometry(185, 0, 185, 41);
     BitBtn6 = makeButton(Panel2, QStringLiteral("BitBtn6"), QStringLiteral("Execute"), tahoma(19));
     BitBtn7 = makeButton(Panel2, QStringLiteral("BitBtn7"), QStringLiteral("Execute"), tahoma(19));
-    BitBtn6->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    BitBtn7->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    BitBtn6->setIcon(QIcon(Pictures::checkBox(20, false)));
+    BitBtn7->setIcon(QIcon(Pictures::checkBox(20, true)));
     for (QPushButton* button : {BitBtn6, BitBtn7})
         button->setGeometry(0, 0, 197, 41);
     connect(BitBtn6, &QPushButton::clicked, this, &TForm_Home::BitBtn6Click);

@@ -33,13 +33,14 @@ QColor ClickLabel::fontColor() const { return palette().color(QPalette::WindowTe
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(event);
+    // Taken here, so a picture on a caption bar does not click the bar too.
+    event->accept();
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->pos());
     pressed_ = false;
-    QLabel::mouseReleaseEvent(event);
+    event->accept();
     if (click)
         emit clicked();
 }
@@ -47,7 +48,7 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double click arrives here instead of as a press.
     pressed_ = false;
-    QLabel::mouseDoubleClickEvent(event);
+    event->accept();
     if (event->button() == Qt::LeftButton)
         emit doubleClicked();
 }

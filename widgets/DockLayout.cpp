@@ -24,7 +24,10 @@ void DockLayout::setDock(QWidget* widget, Dock dock) {
     const int i = indexOf(widget);
     if (i >= 0 && entries_[i].dock != dock) {
         entries_[i].dock = dock;
+        // Re-dock at once, so sizes read right after are the new ones.
         invalidate();
+        if (parentWidget() && parentWidget()->isVisible())
+            activate();
     }
 }
 

@@ -84,4 +84,19 @@ QPixmap videoTraining(int size) {
     return pixmap;
 }
 
+QPixmap checkBox(int size, bool ticked) {
+    QPixmap pixmap = transparent(QSize(size, size));
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 1.5));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(2, 2, size - 4, size - 4));
+    if (ticked) {
+        p.setPen(QPen(QColor(0, 140, 0), size / 7.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(size * 0.25, size * 0.52), QPointF(size * 0.43, size * 0.7),
+                                  QPointF(size * 0.76, size * 0.3)}));
+    }
+    return pixmap;
+}
+
 } // namespace Pictures
