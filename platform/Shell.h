@@ -30,8 +30,9 @@ public:
     virtual void enableWindow(WindowHandle window, bool enable) = 0;
     // SHAppBarMessage(ABM_SETSTATE) on the taskbar.
     virtual void appBarSetState(int state) = 0;
-    // Prints an image of the window on the default printer.
-    virtual void printWindowImage(QWidget* window) = 0;
+    // Prints the window's image on the default printer as one job. Without a
+    // usable printer returns false and the printer's error text in *error.
+    virtual bool printWindowImage(QWidget* window, QString* error) = 0;
 
     // The shell the application uses; tests install their double here.
     static Shell& instance();

@@ -1,66 +1,108 @@
 #include "platform/ShellDesktop.h"
 
+#include "platform/WindowPrinting.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QPainter>
-#include <QPrinter>
 #include <QProcess>
-#include <QUrl>
-#include <QWidget>
+#include <QRegularExpression>
 
-// A target is a web or mail address when it has a scheme of two letters or
-// more (a single letter is a Windows drive); "www." addresses go to http.
-static QUrl targetUrl(const QString& target, const QString& folder) {
+namespace {
+
+// The application names files the Windows way, with backslashes.
+QString withSlashes(const QString& path) {
+    return QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+bool isDrivePath(const QString& path) {
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:/"));
+    return drive.match(path).hasMatch();
+}
+
+QDir baseFolder(const QString& folder) {
+    return QDir(QDir::current().absoluteFilePath(withSlashes(folder)));
+}
+
+} // namespace
+
+QUrl ShellDesktop::targetUrl(const QString& target, const QString& folder) {
     if (target.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
         return QUrl(QStringLiteral("http://") + target);
     const QUrl url(target);
-    if (url.scheme().size() > 1)
+    if (url.isValid() && url.scheme().size() > 1)
         return url;
-    QString local = QDir::fromNativeSeparators(target);
-    if (QFileInfo(local).isRelative() && !folder.isEmpty())
-        local = QDir(QDir::fromNativeSeparators(folder)).filePath(local);
-    return QUrl::fromLocalFile(local);
+    const QString local = withSlashes(target);
+    if (isDrivePath(local) || QDir::isAbsolutePath(local))
+        return QUrl::fromLocalFile(local);
+    return QUrl::fromLocalFile(QDir::cleanPath(baseFolder(folder).absoluteFilePath(local)));
+}
+
+ShellDesktop::OpenPlan ShellDesktop::planOpen(const QString& verb, const QString& target,
+                                              const QString& parameters, const QString& folder) {
+    OpenPlan plan;
+    if (!verb.isEmpty() && verb.compare(QLatin1String("open"), Qt::CaseInsensitive) != 0)
+        return plan;
+    plan.url = targetUrl(target, folder);
+    const QFileInfo file(plan.url.toLocalFile());
+    if (plan.url.isLocalFile() && file.isFile() && file.isExecutable()) {
+        plan.kind = OpenPlan::StartProgram;
+        plan.program = file.absoluteFilePath();
+        plan.arguments = QProcess::splitCommand(parameters);
+        plan.folder = baseFolder(folder).absolutePath();
+    } else {
+        plan.kind = OpenPlan::OpenUrl;
+    }
+    return plan;
 }
 
 void ShellDesktop::shellOpen(QWidget*, const QString& verb, const QString& target,
                              const QString& parameters, const QString& folder, int) {
-    if (verb != QLatin1String("open") && !verb.isEmpty())
-        return;
-    const QUrl url = targetUrl(target, folder);
-    // A program with parameters is started directly; anything else goes to
-    // the desktop's default application.
-    const QFileInfo info(url.toLocalFile());
-    if (url.isLocalFile() && info.isFile() && info.isExecutable()) {
-        QProcess::startDetached(info.absoluteFilePath(), QProcess::splitCommand(parameters),
-                                folder);
-        return;
+    const OpenPlan plan = planOpen(verb, target, parameters, folder);
+    switch (plan.kind) {
+    case OpenPlan::StartProgram:
+        QProcess::startDetached(plan.program, plan.arguments, plan.folder);
+        break;
+    case OpenPlan::OpenUrl:
+        QDesktopServices::openUrl(plan.url);
+        break;
+    case OpenPlan::Ignore:
+        break;
     }
-    QDesktopServices::openUrl(url);
 }
 
 bool ShellDesktop::openAndWait(QWidget*, const QString& target, const QString& parameters,
                                const QString& folder, int) {
+    const OpenPlan plan = planOpen(QString(), target, parameters, folder);
+    // A document is handed to its application, which gives no process back
+    // to wait for.
+    if (plan.kind != OpenPlan::StartProgram)
+        return QDesktopServices::openUrl(plan.url);
+
     QProcess process;
-    process.setWorkingDirectory(folder);
-    QEventLoop loop;
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-    process.start(QDir::fromNativeSeparators(target), QProcess::splitCommand(parameters));
+    process.setWorkingDirectory(plan.folder);
+    process.start(plan.program, plan.arguments);
     if (!process.waitForStarted())
         return false;
-    // Window messages keep flowing while the started program runs.
-    if (process.state() != QProcess::NotRunning)
+    // Window messages keep being handled while the program runs; quitting
+    // the application ends this loop as it ends every event loop.
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    if (process.state() == QProcess::Running)
         loop.exec();
     return true;
 }
 
 // No Windows taskbar here: the window searches find nothing and the window
 // calls have nothing to act on.
-Shell::WindowHandle ShellDesktop::findWindow(const QString&) { return 0; }
+Shell::WindowHandle ShellDesktop::findWindow(const QString&) {
+    return 0;
+}
 
-Shell::WindowHandle ShellDesktop::findChildWindow(WindowHandle, const QString&) { return 0; }
+Shell::WindowHandle ShellDesktop::findChildWindow(WindowHandle, const QString&) {
+    return 0;
+}
 
 void ShellDesktop::showWindow(WindowHandle, int) {}
 
@@ -68,21 +110,6 @@ void ShellDesktop::enableWindow(WindowHandle, bool) {}
 
 void ShellDesktop::appBarSetState(int) {}
 
-void ShellDesktop::printWindowImage(QWidget* window) { printImage(window, QString()); }
-
-void ShellDesktop::printImage(QWidget* window, const QString& pdfFile) {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!pdfFile.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfFile);
-    }
-    const QPixmap image = window->grab();
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return;
-    const QRect page = painter.viewport();
-    QSize size = image.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.drawPixmap(QRect(page.topLeft(), size), image);
-    painter.end();
+bool ShellDesktop::printWindowImage(QWidget* window, QString* error) {
+    return printWindowImageOnDefaultPrinter(window, error);
 }
