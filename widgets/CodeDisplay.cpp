@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +49,8 @@ CodeDisplay::CodeDisplay(QWidget* parent) : QsciScintilla(parent), lexer_(new Pa
     setOptions(EditorOptionSets::editor());
 }
 
+// ShowScrollHint stays a flag only: the scroll bar of this control shows no
+// line-number hint.
 void CodeDisplay::setOptions(EditorOptions options) {
     options_ = options;
     setIndentationsUseTabs(!options.testFlag(EditorOption::TabsToSpaces));
@@ -185,6 +188,8 @@ bool CodeDisplay::handOnDrag(QDropEvent* event) {
             event->ignore();
         return false;
     }
+    // Without drag-and-drop editing a dragged selection finds no place to
+    // land, so dragging it changes nothing.
     if (!options_.testFlag(EditorOption::DragDropEditing)) {
         event->ignore();
         return false;

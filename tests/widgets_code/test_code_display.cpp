@@ -134,12 +134,12 @@ void TestCodeDisplay::fontsAndBackground() {
                                    QsciScintillaBase::STYLE_DEFAULT),
              scintillaColour(CodeColours::Paper));
 
-    // The gutter shows line numbers in an 11 px Courier New.
+    // The gutter shows line numbers in an 11 px Courier New: 8.25 pt at 96 dpi.
     QCOMPARE(display.marginType(0), QsciScintilla::NumberMargin);
     QVERIFY(display.marginWidth(0) > 0);
     QCOMPARE(display.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL,
                                    QsciScintillaBase::STYLE_LINENUMBER),
-             long(11 * 72 * QsciScintillaBase::SC_FONT_SIZE_MULTIPLIER / 96));
+             825L);
 }
 
 void TestCodeDisplay::keys_data() {
