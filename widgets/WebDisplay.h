@@ -3,19 +3,21 @@
 #include <QUrl>
 #include <QWidget>
 
-class QWebEngineView;
+class WebView;
 
-// The embedded web display. The browser engine and its helper processes
-// start on the first navigation, not with the window: the main window holds
-// this display from start-up, and most sessions never open a web page.
+// The embedded web display. The browser engine is a plugin (the
+// codalune_webview library beside the executable) loaded on the first
+// navigation, with its helper processes: the main window holds this display
+// from start-up, and most sessions never open a web page.
 class WebDisplay : public QWidget {
     Q_OBJECT
 public:
     explicit WebDisplay(QWidget* parent = nullptr);
+    ~WebDisplay() override;
 
     // Starts loading what the address names (see WebAddress::toUrl) and
     // returns at once. Returns false, and changes nothing, for an address
-    // the display does not open.
+    // the display does not open or when the browser engine cannot be loaded.
     bool navigate(const QString& address);
     // Stops the current loading; nothing to stop before first use.
     void stop();
@@ -24,14 +26,16 @@ public:
     // The page shown or being loaded; empty before first use.
     QUrl url() const;
     // The browser view; null before first use.
-    QWebEngineView* view() const { return view_; }
+    WebView* view() const { return view_; }
 
 signals:
     // Forwarded from the view for every finished or failed load.
     void loadFinished(bool ok);
+    // A page asked to save a file; the display does not save it.
+    void downloadRequested(const QUrl& url);
 
 private:
-    void createView();
+    bool createView();
 
-    QWebEngineView* view_ = nullptr;
+    WebView* view_ = nullptr;
 };

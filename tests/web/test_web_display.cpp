@@ -1,21 +1,30 @@
 #include "widgets/WebDisplay.h"
+#include "widgets/WebViewBackend.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 #include <unistd.h>
 
 namespace {
 
 constexpr int loadTimeoutMs = 30000;
+// Set in the copy of this program that runs without the engine plugin.
+constexpr char copyWithoutPlugin[] = "CODALUNE_WEB_TEST_WITHOUT_PLUGIN";
+
+// Whether the browser engine's library is mapped into this process.
+bool engineLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("WebEngineCore");
+}
 
 // Processes whose parent is this test: the web engine's helpers, once started.
 int childProcessCount() {
@@ -71,6 +80,9 @@ private slots:
     void showsLocalPdf();
     void takesSchemelessAddressAsHttp();
     void refusedAddressKeepsPage();
+    void reportsDownloadsOfItsOwnPage();
+    void refusesNavigationWithoutPlugin();
+    void runsWithoutPlugin();
 
 private:
     QTemporaryDir folder_{QDir::tempPath() + QStringLiteral("/web pages! it's-XXXXXX")};
@@ -95,19 +107,23 @@ void TestWebDisplay::untouchedDisplayStartsNoEngine() {
 
     QVERIFY(!display.isCreated());
     QVERIFY(!display.view());
-    QVERIFY(!display.findChild<QWebEngineView*>());
+    QVERIFY(display.findChildren<QWidget*>().isEmpty());
     QVERIFY(display.url().isEmpty());
     QCOMPARE(childProcessCount(), 0);
+    // Not even linked: the engine is a plugin loaded on first navigation.
+    QVERIFY(!engineLoaded());
 }
 
 void TestWebDisplay::firstNavigationCreatesView() {
     WebDisplay display;
     QVERIFY(display.navigate(QStringLiteral("about:blank")));
     QVERIFY(display.isCreated());
-    QCOMPARE(display.findChild<QWebEngineView*>(), display.view());
+    QCOMPARE(display.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly),
+             QList<QWidget*>{display.view()->widget()});
     QCOMPARE(display.url(), QUrl(QStringLiteral("about:blank")));
-    // The same probe that saw no engine above sees it now.
+    // The same probes that saw no engine above see it now.
     QVERIFY(childProcessCount() > 0);
+    QVERIFY(engineLoaded());
 }
 
 void TestWebDisplay::loadsLocalPage_data() {
@@ -156,9 +172,9 @@ void TestWebDisplay::showsLocalPdf() {
     QVERIFY(QFile::exists(path));
 
     WebDisplay display;
-    QVERIFY(display.navigate(path));
-    QSignalSpy downloads(display.view()->page()->profile(), &QWebEngineProfile::downloadRequested);
+    QSignalSpy downloads(&display, &WebDisplay::downloadRequested);
     QSignalSpy finished(&display, &WebDisplay::loadFinished);
+    QVERIFY(display.navigate(path));
     QVERIFY(finished.wait(loadTimeoutMs));
     QCOMPARE(finished.first().first().toBool(), true);
     QCOMPARE(downloads.count(), 0);
@@ -181,6 +197,61 @@ void TestWebDisplay::refusedAddressKeepsPage() {
     QTest::qWait(200);
     QCOMPARE(display.url(), QUrl::fromLocalFile(page));
     QCOMPARE(display.view()->title(), QStringLiteral("Page one"));
+}
+
+void TestWebDisplay::reportsDownloadsOfItsOwnPage() {
+    // A file the engine cannot show is offered as a download; the engine's
+    // profile is shared, so the other display must not report it.
+    const QString path = folder_.filePath(QStringLiteral("Sample files!.zip"));
+    writeFile(path, QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
+    WebDisplay other;
+    QVERIFY(navigateAndWait(other, folder_.filePath(QStringLiteral("page one.html"))));
+    QSignalSpy otherDownloads(&other, &WebDisplay::downloadRequested);
+
+    WebDisplay display;
+    QSignalSpy downloads(&display, &WebDisplay::downloadRequested);
+    QVERIFY(display.navigate(path));
+    QVERIFY(downloads.wait(loadTimeoutMs));
+    QCOMPARE(downloads.count(), 1);
+    QCOMPARE(downloads.first().first().toUrl(), QUrl::fromLocalFile(path));
+    QCOMPARE(otherDownloads.count(), 0);
+}
+
+void TestWebDisplay::refusesNavigationWithoutPlugin() {
+    // This program again, copied where no plugin lies beside it.
+    QTemporaryDir bare;
+    QVERIFY(bare.isValid());
+    const QString copy = bare.filePath(QStringLiteral("test_web_display"));
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+    QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner));
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(copyWithoutPlugin), QStringLiteral("1"));
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(copy, {QStringLiteral("runsWithoutPlugin")});
+    QVERIFY(run.waitForFinished(loadTimeoutMs));
+    const QString output = QString::fromLocal8Bit(run.readAll());
+    QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, qPrintable(output));
+    QVERIFY2(output.contains(QLatin1String("PASS   : TestWebDisplay::runsWithoutPlugin")),
+             qPrintable(output));
+}
+
+void TestWebDisplay::runsWithoutPlugin() {
+    if (!qEnvironmentVariableIsSet(copyWithoutPlugin))
+        QSKIP("Runs in a copy of this program, started by refusesNavigationWithoutPlugin");
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^The web display is unavailable: .+")));
+    WebDisplay display;
+    display.show();
+    QVERIFY(!display.navigate(folder_.filePath(QStringLiteral("page one.html"))));
+    QVERIFY(!display.navigate(QStringLiteral("www.example.com")));
+    display.stop();
+    QVERIFY(!display.isCreated());
+    QVERIFY(display.url().isEmpty());
+    QVERIFY(display.findChildren<QWidget*>().isEmpty());
+    QVERIFY(!engineLoaded());
+    QCOMPARE(childProcessCount(), 0);
 }
 
 int main(int argc, char* argv[]) {

@@ -1,0 +1,38 @@
+#include "WebEngineBackend.h"
+
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace {
+
+class EngineView : public QWebEngineView, public WebView {
+public:
+    EngineView(QWidget* parent, WebViewEvents events) : QWebEngineView(parent) {
+        // Local PDF files open in the built-in viewer instead of as downloads.
+        QWebEngineSettings* options = settings();
+        options->setAttribute(QWebEngineSettings::PluginsEnabled, true);
+        options->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
+        connect(this, &QWebEngineView::loadFinished, this, events.loadFinished);
+        // The profile is shared by all views: report only this view's requests.
+        // A request nobody accepts is cancelled.
+        connect(page()->profile(), &QWebEngineProfile::downloadRequested, this,
+                [this, report = events.downloadRequested](QWebEngineDownloadRequest* request) {
+                    if (request->page() == page())
+                        report(request->url());
+                });
+    }
+
+    QWidget* widget() override { return this; }
+    void load(const QUrl& url) override { setUrl(url); }
+    void stop() override { QWebEngineView::stop(); }
+    QUrl url() const override { return QWebEngineView::url(); }
+    QString title() const override { return QWebEngineView::title(); }
+};
+
+} // namespace
+
+WebView* WebEngineBackend::createView(QWidget* parent, WebViewEvents events) {
+    return new EngineView(parent, std::move(events));
+}
