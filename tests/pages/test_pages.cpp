@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -58,15 +59,32 @@ void checkCss(const QString& css, QStringList& problems) {
         problems << "style loads a remote url()";
 }
 
-// A relative address must name a file that exists beside the page.
-void checkLocalTarget(const QString& page, const QString& address, QStringList& problems) {
+// The file a relative address names, seen from the page; empty for any other address.
+QString localTarget(const QString& page, const QString& address) {
     const QUrl url(address.trimmed());
     if (!url.scheme().isEmpty() || !url.host().isEmpty() || address.startsWith('#') ||
         url.path().isEmpty())
-        return;
-    const QString target = QUrl::fromLocalFile(page).resolved(url).toLocalFile();
-    if (!QFile::exists(target))
+        return {};
+    return QUrl::fromLocalFile(page).resolved(url).toLocalFile();
+}
+
+// A relative address must name a file that exists beside the page.
+void checkLocalTarget(const QString& page, const QString& address, QStringList& problems) {
+    const QString target = localTarget(page, address);
+    if (!target.isEmpty() && !QFile::exists(target))
         problems << "broken local link " + address;
+}
+
+// A linked style sheet must be a local file beside the page, so the page still
+// looks right offline; its rules then count as the page's own.
+QString linkedCss(const QString& page, const QString& address, QStringList& problems) {
+    const QString target = localTarget(page, address);
+    QFile file(target);
+    if (target.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        problems << "style sheet is not a readable local file: " + address;
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
 }
 
 // Everything that makes a page unfit to ship: not well-formed, no title,
@@ -83,7 +101,11 @@ QStringList pageProblems(const QString& page) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         const QString element = xml.name().toString().toLower();
-        for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (element == "link" && attributes.value("rel").toString().split(' ').contains(
+                                     "stylesheet", Qt::CaseInsensitive))
+            css += linkedCss(page, attributes.value("href").toString(), problems);
+        for (const QXmlStreamAttribute& attribute : attributes) {
             const QString name = attribute.name().toString().toLower();
             const QString value = attribute.value().toString();
             if (name == "style")
@@ -217,6 +239,54 @@ private slots:
         QFETCH(QString, page);
         const QStringList problems = pageProblems(page);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    }
+
+    // Print rules may come from a linked style sheet, but only from a local one.
+    void styleSheetLinksAreJudged_data() {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("sheet");   // beside the page's folder; empty: no file
+        QTest::addColumn<QString>("problem"); // empty: the page is fine
+        const QString link = R"(<link rel="stylesheet" href="../page.css"/>)";
+        const QString printRules = "@media print { p { color: #000000; } }";
+        QTest::newRow("inline print rules")
+            << "<style>" + printRules + "</style>" << QString() << QString();
+        QTest::newRow("local sheet") << link << printRules << QString();
+        QTest::newRow("local sheet, rel in capitals")
+            << R"(<link rel="StyleSheet" href="../page.css"/>)" << printRules << QString();
+        QTest::newRow("local sheet without print rules") << link << "p { color: red; }"
+                                                         << "no print rules";
+        QTest::newRow("missing sheet") << link << QString() << "not a readable local file";
+        QTest::newRow("local sheet importing")
+            << link << "@import url(more.css); " + printRules << "@import";
+        QTest::newRow("remote sheet")
+            << R"(<link rel="stylesheet" href="https://example.org/page.css"/>)" << printRules
+            << "loads https://example.org/page.css";
+    }
+    void styleSheetLinksAreJudged() {
+        QFETCH(QString, head);
+        QFETCH(QString, sheet);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        // Folder names like the shipped ones: blanks, quotes and "!".
+        const QString folder = dir.filePath("Tutorials !");
+        QVERIFY(QDir().mkpath(folder + "/Videos 'a'"));
+        const QString page = folder + "/Videos 'a'/page  (VCL).html";
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QString("<html><head><title>T</title>%1</head><body><p>x</p></body></html>")
+                       .arg(head)
+                       .toUtf8());
+        file.close();
+        if (!sheet.isEmpty()) {
+            QFile css(folder + "/page.css");
+            QVERIFY(css.open(QIODevice::WriteOnly));
+            css.write(sheet.toUtf8());
+        }
+        const QString problems = pageProblems(page).join("; ");
+        if (problem.isEmpty())
+            QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        else
+            QVERIFY2(problems.contains(problem), qPrintable(problems));
     }
 
     void requiredFileExists_data() {
