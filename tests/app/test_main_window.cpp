@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -99,6 +100,12 @@ private slots:
         QVERIFY(home->pnl_YouTube_Recommended->isVisible());
         QVERIFY(home->Image19->isVisible());
         QVERIFY(!home->WebBrowser1->isCreated());
+#ifdef Q_OS_LINUX
+        // The browser engine is not even loaded until a page is shown.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY(!maps.readAll().contains("WebEngineCore"));
+#endif
         QVERIFY(!home->ExecuteMode);
         // Side windows exist, hidden.
         for (const char* name : {"Form2", "Form3", "Form6", "Form7", "Form8", "Form9"}) {
