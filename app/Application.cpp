@@ -52,4 +52,6 @@ Application::Application() {
 // Members go in reverse order: the side windows before the main window they centre on.
 Application::~Application() = default;
 
-void Application::start() { home_->show(); }
+void Application::start() {
+    home_->show();
+}

@@ -43,8 +43,8 @@ const SectionDesign sectionDesigns[LeftMenu::SectionCount] = {
      "Image10", "Image9", "BitBtn20", "Button44", false, 0xBABADC},
     {"Panel_Apps", "Panel42", "           Delphi/Pascal Apps", Colors::Black, Colors::White, 315,
      "Image12", "Image11", "BitBtn8", "Button45", false, Colors::Silver},
-    {"Panel_Programming_Games", "Panel48", "           Programming Games", 0x550055,
-     Colors::White, 213, "Image14", "Image13", nullptr, "Button46", false, 0xFFCEFF},
+    {"Panel_Programming_Games", "Panel48", "           Programming Games", 0x550055, Colors::White,
+     213, "Image14", "Image13", nullptr, "Button46", false, 0xFFCEFF},
     {"Panel_RTL", "Panel73", "           Run Time Library (RTL)", 0x005B5B, Colors::White, 93,
      "Image16", "Image15", nullptr, "Button47", true, 0x80FFFF},
 };
@@ -158,8 +158,8 @@ void LeftMenu::buildSections() {
             dockInto(s.bar, s.next, Dock::Right);
         }
 
-        s.showAll = makeButton(s.panel, QLatin1String(d.showAll), QStringLiteral("Show All"),
-                               tahoma(16));
+        s.showAll =
+            makeButton(s.panel, QLatin1String(d.showAll), QStringLiteral("Show All"), tahoma(16));
         s.showAll->setFixedHeight(43);
         dockInto(s.panel, s.showAll, d.showAllAtTop ? Dock::Top : Dock::Bottom);
     }
@@ -186,12 +186,13 @@ void LeftMenu::buildBodies() {
         dockInto(sections_[s].panel, body, Dock::Fill);
     };
 
-    PageControl3 = pageControl(QStringLiteral("PageControl3"),
-                               {QStringLiteral("Text Tutorials"), QStringLiteral("Video Tutorials")},
-                               0xFFBFBF);
+    PageControl3 = pageControl(
+        QStringLiteral("PageControl3"),
+        {QStringLiteral("Text Tutorials"), QStringLiteral("Video Tutorials")}, 0xFFBFBF);
     setBody(Tutorials, PageControl3);
 
-    QWidget* codeExamples = page(sections_[CodeExamples].panel, QStringLiteral("CodeExamples"), 0xAACEAA);
+    QWidget* codeExamples =
+        page(sections_[CodeExamples].panel, QStringLiteral("CodeExamples"), 0xAACEAA);
     for (const char* name :
          {"Panel14", "Panel22", "Panel27", "Panel28", "Panel30", "Panel35", "Panel13", "Panel20"}) {
         QWidget* examplePage = page(codeExamples, QLatin1String(name), 0xAACEAA);
@@ -243,17 +244,17 @@ void LeftMenu::buildBodies() {
     twoPages(PageControl2, "Panel43", "Panel32", 0xBABADC, Panel43, Panel32);
     setBody(EBooks, PageControl2);
 
-    PageControl7 = pageControl(QStringLiteral("PageControl7"),
-                               {QStringLiteral("Android"), QStringLiteral("iOS"),
-                                QStringLiteral("Windows 10"),
-                                QStringLiteral("Android apps/games written in Delphi")},
-                               Colors::Silver);
+    PageControl7 =
+        pageControl(QStringLiteral("PageControl7"),
+                    {QStringLiteral("Android"), QStringLiteral("iOS"), QStringLiteral("Windows 10"),
+                     QStringLiteral("Android apps/games written in Delphi")},
+                    Colors::Silver);
     twoPages(PageControl7, "Panel3", "Panel45", Colors::Silver, Panel3, Panel45);
     setBody(Apps, PageControl7);
 
-    PageControl6 = pageControl(QStringLiteral("PageControl6"),
-                               {QStringLiteral("Quizzes"), QStringLiteral("Solve the problem")},
-                               0xFFCEFF);
+    PageControl6 =
+        pageControl(QStringLiteral("PageControl6"),
+                    {QStringLiteral("Quizzes"), QStringLiteral("Solve the problem")}, 0xFFCEFF);
     setBody(ProgrammingGames, PageControl6);
 
     for (QTabWidget* control : {PageControl2, PageControl3, PageControl4, PageControl6})
@@ -267,14 +268,13 @@ void LeftMenu::buildFullPageLists() {
         const SectionDesign& section = sectionDesigns[d.section];
         s.list = scrollBox(home_.PageArea, QLatin1String(d.name), section.background);
         QWidget* content = s.list->widget();
-        ClickLabel* title = makePanel(content, QLatin1String(d.titleBar), QLatin1String(d.title),
-                                      section.barColor, tahoma(16, true), section.captionColor,
-                                      Qt::AlignLeft);
+        ClickLabel* title =
+            makePanel(content, QLatin1String(d.titleBar), QLatin1String(d.title), section.barColor,
+                      tahoma(16, true), section.captionColor, Qt::AlignLeft);
         title->setFixedHeight(ClosedHeight);
         dockInto(content, title, Dock::Top);
-        QPushButton* close =
-            makeButton(title, QLatin1String(d.closeButton), QStringLiteral("X"), tahoma(24, true),
-                       Colors::Red);
+        QPushButton* close = makeButton(title, QLatin1String(d.closeButton), QStringLiteral("X"),
+                                        tahoma(24, true), Colors::Red);
         close->setFixedSize(46, 46);
         dockInto(title, close, Dock::Right);
         connect(close, &QPushButton::clicked, this, &LeftMenu::BitBtn3Click);
@@ -293,11 +293,11 @@ void LeftMenu::buildFullPageLists() {
     PageControl10 = pageControl(QStringLiteral("PageControl10"),
                                 {QStringLiteral("VCL"), QStringLiteral("FireMonkey")}, 0xBABADC);
     dockInto(sections_[EBooks].listBody, PageControl10, Dock::Fill);
-    PageControl11 = pageControl(QStringLiteral("PageControl11"),
-                                {QStringLiteral("Android"), QStringLiteral("iOS"),
-                                 QStringLiteral("Windows 10"),
-                                 QStringLiteral("Android apps/games written in Delphi")},
-                                Colors::Silver);
+    PageControl11 =
+        pageControl(QStringLiteral("PageControl11"),
+                    {QStringLiteral("Android"), QStringLiteral("iOS"), QStringLiteral("Windows 10"),
+                     QStringLiteral("Android apps/games written in Delphi")},
+                    Colors::Silver);
     dockInto(sections_[Apps].listBody, PageControl11, Dock::Fill);
     connect(PageControl10, &QTabWidget::currentChanged, this, &LeftMenu::PageControl2Change);
     connect(PageControl11, &QTabWidget::currentChanged, this, &LeftMenu::PageControl7Change);
@@ -383,7 +383,8 @@ void LeftMenu::BitBtn3Click() {
     const struct {
         QTabWidget* control;
         Section home;
-    } borrowed[] = {{PageControl3, Tutorials}, {PageControl4, YouTube}, {PageControl6, ProgrammingGames}};
+    } borrowed[] = {
+        {PageControl3, Tutorials}, {PageControl4, YouTube}, {PageControl6, ProgrammingGames}};
     for (const auto& b : borrowed)
         dockInto(sections_[b.home].panel, b.control, Dock::Fill);
 }

@@ -15,6 +15,10 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -26,8 +30,23 @@ const QString TForm_Home::HomeCaption = QString(169, QLatin1Char('.'));
 namespace {
 
 constexpr int MenuLeftWidth = 398;
-constexpr int WideWindow = 850;       // wider: the menu stays beside an opened display
+constexpr int SectionWidth = 377;
+constexpr int WideWindow = 850;        // wider: the menu stays beside an opened display
 constexpr int HomeDockThreshold = 810; // Home and the header close dock the menu above this
+
+// Gives a scroll bar a set thickness, whatever the platform style says.
+class ScrollBarWidthStyle : public QProxyStyle {
+public:
+    ScrollBarWidthStyle(int width, QObject* owner) : width_(width) { setParent(owner); }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        return metric == PM_ScrollBarExtent ? width_
+                                            : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    int width_;
+};
 
 QWidget* makeContainer(QWidget* parent, const QString& name) {
     auto* widget = new QWidget(parent);
@@ -78,6 +97,10 @@ TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
     MenuLeft->setWidgetResizable(true);
     MenuLeft->setFrameShape(QFrame::NoFrame);
     MenuLeft->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Its scroll bar keeps its place, so the sections are always 377 wide.
+    MenuLeft->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MenuLeft->verticalScrollBar()->setStyle(
+        new ScrollBarWidthStyle(MenuLeftWidth - SectionWidth, MenuLeft));
     dockInto(PageArea, MenuLeft, Dock::Left);
     MenuLeft->setFixedWidth(MenuLeftWidth);
 
@@ -120,17 +143,19 @@ void TForm_Home::buildNavbar() {
         {&Label115, "Label115", "  Contact Us  ", 30, &TForm_Home::EmailUs1Click},
     };
     for (const NavItem& item : items) {
-        ClickLabel* label = makePanel(Panel_Navbar, QLatin1String(item.name),
-                                      QLatin1String(item.caption), Colors::Black, tahoma(21, true),
-                                      Colors::White);
+        ClickLabel* label =
+            makePanel(Panel_Navbar, QLatin1String(item.name), QLatin1String(item.caption),
+                      Colors::Black, tahoma(21, true), Colors::White);
         label->setCursor(Qt::PointingHandCursor);
         label->setContentsMargins(0, 7, 0, 7);
         *item.label = label;
         row->addSpacing(item.leftMargin);
         row->addWidget(label);
         connect(label, &ClickLabel::clicked, this, item.click);
-        connect(label, &ClickLabel::mouseMoved, this, [this, label] { LabelNavbar_MouseMove(label); });
-        connect(label, &ClickLabel::mouseLeft, this, [this, label] { LabelNavbar_MouseLeave(label); });
+        connect(label, &ClickLabel::mouseMoved, this,
+                [this, label] { LabelNavbar_MouseMove(label); });
+        connect(label, &ClickLabel::mouseLeft, this,
+                [this, label] { LabelNavbar_MouseLeave(label); });
     }
     row->addStretch(1);
 
@@ -152,9 +177,11 @@ void TForm_Home::buildNavbar() {
 void TForm_Home::buildButtonBar() {
     Panel2 = dockedContainer(centralWidget(), QStringLiteral("Panel2"), Dock::Top, 41);
     Panel2->hide();
-    BitBtn2 = makeButton(Panel2, QStringLiteral("BitBtn2"), QStringLiteral("Load File"), tahoma(19));
+    BitBtn2 =
+        makeButton(Panel2, QStringLiteral("BitBtn2"), QStringLiteral("Load File"), tahoma(19));
     BitBtn2->setGeometry(0, 0, 185, 41);
-    BitBtn1 = makeButton(Panel2, QStringLiteral("BitBtn1"), QStringLiteral("Save File"), tahoma(19));
+    BitBtn1 =
+        makeButton(Panel2, QStringLiteral("BitBtn1"), QStringLiteral("Save File"), tahoma(19));
     BitBtn1->setGeometry(185, 0, 185, 41);
     BitBtn6 = makeButton(Panel2, QStringLiteral("BitBtn6"), QStringLiteral("Execute"), tahoma(19));
     BitBtn7 = makeButton(Panel2, QStringLiteral("BitBtn7"), QStringLiteral("Execute"), tahoma(19));
@@ -182,8 +209,8 @@ void TForm_Home::buildDemonstrationPage(QWidget* page, const QString& headerName
     connect(close, &QPushButton::clicked, this, &TForm_Home::HomeCloseButtonClick);
     (page == DelphiExamplesExecute ? HomeCloseButton : HomeCloseButton1) = close;
 
-    ClickLabel* sub =
-        makePanel(page, subName, subCaption, 0x00B900, tahoma(16, true), Colors::Black, Qt::AlignLeft);
+    ClickLabel* sub = makePanel(page, subName, subCaption, 0x00B900, tahoma(16, true),
+                                Colors::Black, Qt::AlignLeft);
     sub->setFixedHeight(25);
     dockInto(page, sub, Dock::Top);
 
@@ -210,7 +237,8 @@ void TForm_Home::buildPanelRight() {
     Label1->setAutoFillBackground(false);
     dockInto(Panel31, Label1, Dock::Fill);
 
-    DelphiHomePanel = dockedContainer(PanelRight, QStringLiteral("DelphiHomePanel"), Dock::Top, 272);
+    DelphiHomePanel =
+        dockedContainer(PanelRight, QStringLiteral("DelphiHomePanel"), Dock::Top, 272);
     DelphiHomePanel->hide();
     DelphiExamplesExecute =
         dockedContainer(DelphiHomePanel, QStringLiteral("DelphiExamplesExecute"), Dock::Fill, 0);
@@ -293,49 +321,83 @@ void TForm_Home::buildPanelRight() {
 }
 
 void TForm_Home::buildKeyboardCommands() {
-    // The main menu's items are all hidden; only their shortcut keys act.
+    // The main menu's top-level items are all hidden, so no entry shows; the
+    // commands act through their shortcut keys, which the window itself holds.
     const struct {
         const char* name;
         const char* caption;
+        const char* under; // menu path, "/" between levels
         QKeySequence keys;
         void (TForm_Home::*handler)();
     } commands[] = {
-        {"Print1", "Print Current Form", QKeySequence(Qt::CTRL | Qt::Key_P), &TForm_Home::Print1Click},
-        {"PrintAllForms1", "Print All Forms", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P),
-         &TForm_Home::PrintAllForms1Click},
-        {"CopySourceCode1", "Copy Source Code", QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_C),
-         &TForm_Home::CopySourceCode1Click},
-        {"OpenFileLocation1", "Open File Location", QKeySequence(Qt::ALT | Qt::Key_O),
+        {"Print1", "Print Current Form", "File/Print", QKeySequence(Qt::CTRL | Qt::Key_P),
+         &TForm_Home::Print1Click},
+        {"PrintAllForms1", "Print All Forms", "File/Print",
+         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P), &TForm_Home::PrintAllForms1Click},
+        {"CopySourceCode1", "Copy Source Code", "File",
+         QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_C), &TForm_Home::CopySourceCode1Click},
+        {"OpenFileLocation1", "Open File Location", "Tools", QKeySequence(Qt::ALT | Qt::Key_O),
          &TForm_Home::OpenFileLocation1Click},
-        {"CodeEditor1", "Code Editor", QKeySequence(Qt::Key_F5), &TForm_Home::CodeEditor1Click},
-        {"OpenSettings1", "Open Settings", QKeySequence(Qt::Key_F10),
+        {"CodeEditor1", "Code Editor", "Tools", QKeySequence(Qt::Key_F5),
+         &TForm_Home::CodeEditor1Click},
+        {"OpenSettings1", "Open Settings", "Settings", QKeySequence(Qt::Key_F10),
          &TForm_Home::OpenSettings1Click},
-        {"EmailUs1", "Email Us", QKeySequence(Qt::Key_F8), &TForm_Home::EmailUs1Click},
-        {"About1", "About", QKeySequence(Qt::Key_F1), &TForm_Home::About1Click},
-        {"DocumentationFiles1", "Documentation Files", QKeySequence(Qt::Key_F11),
+        {"EmailUs1", "Email Us", "Help/Contact Us", QKeySequence(Qt::Key_F8),
+         &TForm_Home::EmailUs1Click},
+        {"About1", "About", "Help", QKeySequence(Qt::Key_F1), &TForm_Home::About1Click},
+        {"DocumentationFiles1", "Documentation Files", "Help", QKeySequence(Qt::Key_F11),
          &TForm_Home::DocumentationFiles1Click},
-        {"ShowVersion1", "Product Version", QKeySequence(Qt::Key_F12),
+        {"ShowVersion1", "Product Version", "Help", QKeySequence(Qt::Key_F12),
          &TForm_Home::ShowVersion1Click},
-        {"CloseApplication1", "Close Application", QKeySequence(Qt::ALT | Qt::Key_F4),
+        {"CloseApplication1", "Close Application", "Close", QKeySequence(Qt::ALT | Qt::Key_F4),
          &TForm_Home::CloseApplication1Click},
     };
+    auto* mainMenu = new QMenuBar(this);
+    mainMenu->setObjectName(QStringLiteral("MainMenu1"));
+    QHash<QString, QMenu*> menus;
+    auto menuAt = [&](const QString& path) {
+        QMenu*& menu = menus[path];
+        if (!menu) {
+            const int cut = int(path.lastIndexOf(QLatin1Char('/')));
+            const QString title = path.mid(cut + 1);
+            if (cut < 0) {
+                menu = mainMenu->addMenu(title);
+                menu->menuAction()->setVisible(false);
+            } else {
+                menu = menus[path.left(cut)]->addMenu(title);
+            }
+        }
+        return menu;
+    };
+    for (const char* path :
+         {"File", "File/Print", "Tools", "Settings", "Help", "Help/Contact Us", "Close"})
+        menuAt(QLatin1String(path));
     for (const auto& command : commands) {
         auto* action = new QAction(QLatin1String(command.caption), this);
         action->setObjectName(QLatin1String(command.name));
         action->setShortcut(command.keys);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, command.handler);
+        menuAt(QLatin1String(command.under))->addAction(action);
         addAction(action);
     }
+    setMenuBar(mainMenu);
+    mainMenu->hide(); // nothing in it is visible: no empty strip either
 }
 
 // --- the page stack -------------------------------------------------------
 
-void TForm_Home::bringToFront(QWidget* page) { pages_->bringToFront(page); }
+void TForm_Home::bringToFront(QWidget* page) {
+    pages_->bringToFront(page);
+}
 
-void TForm_Home::setMenuLeftVisible(bool visible) { pages_->setShown(MenuLeft, visible); }
+void TForm_Home::setMenuLeftVisible(bool visible) {
+    pages_->setShown(MenuLeft, visible);
+}
 
-bool TForm_Home::menuLeftVisible() const { return pages_->isShown(MenuLeft); }
+bool TForm_Home::menuLeftVisible() const {
+    return pages_->isShown(MenuLeft);
+}
 
 void TForm_Home::dockMenuLeft() {
     dockLayout(PageArea)->setDock(MenuLeft, Dock::Left);
@@ -350,11 +412,17 @@ void TForm_Home::spreadMenuLeft() {
     pages_->setStacked(MenuLeft, true);
 }
 
-bool TForm_Home::menuLeftDocked() const { return !pages_->isStacked(MenuLeft); }
+bool TForm_Home::menuLeftDocked() const {
+    return !pages_->isStacked(MenuLeft);
+}
 
-int TForm_Home::windowWidth() const { return frameGeometry().width(); }
+int TForm_Home::windowWidth() const {
+    return frameGeometry().width();
+}
 
-bool TForm_Home::isFullScreenMode() const { return Image19->isHidden(); }
+bool TForm_Home::isFullScreenMode() const {
+    return Image19->isHidden();
+}
 
 // --- start-up ---------------------------------------------------------------
 
@@ -415,9 +483,9 @@ void TForm_Home::ShowHomeText() {
     newLine();
     cursor.insertText(QStringLiteral("Codalune provides seven topics to choose from namely "),
                       style(11, false));
-    const char* const topics[] = {"Tutorials",          "Code Examples",      "YouTube",
-                                  "E-Books",            "Test Papers",        "Programming Games",
-                                  "Delphi/Pascal Apps", "References"};
+    const char* const topics[] = {
+        "Tutorials",         "Code Examples",      "YouTube",   "E-Books", "Test Papers",
+        "Programming Games", "Delphi/Pascal Apps", "References"};
     const int topicCount = int(std::size(topics));
     for (int i = 0; i < topicCount; ++i) {
         cursor.insertText(QLatin1String(topics[i]), style(11, true));
@@ -428,11 +496,13 @@ void TForm_Home::ShowHomeText() {
     cursor.insertText(QStringLiteral("."), style(11, false));
     const QString lines[] = {
         QString(),
-        QStringLiteral("You can choose any one of the seven topics and easily switch between them."),
+        QStringLiteral(
+            "You can choose any one of the seven topics and easily switch between them."),
         QString(),
         QString(197, QLatin1Char('-')),
-        QStringLiteral("If you have any suggestions, bug reports, glitches, improvements, anything. "
-                       "Please feel free to contact us."),
+        QStringLiteral(
+            "If you have any suggestions, bug reports, glitches, improvements, anything. "
+            "Please feel free to contact us."),
     };
     for (const QString& text : lines) {
         newLine();
@@ -569,18 +639,22 @@ void TForm_Home::LabelNavbar_MouseMove(ClickLabel* label) {
     label->setColor(vclColor(Colors::NavHover));
 }
 
-void TForm_Home::LabelNavbar_MouseLeave(ClickLabel* label) { label->setColor(vclColor(Colors::Black)); }
+void TForm_Home::LabelNavbar_MouseLeave(ClickLabel* label) {
+    label->setColor(vclColor(Colors::Black));
+}
 
-void TForm_Home::CloseApplication1Click() { close(); }
+void TForm_Home::CloseApplication1Click() {
+    close();
+}
 
 void TForm_Home::closeEvent(QCloseEvent* event) {
     // Full screen hid the Windows taskbar: give it back rather than leave it hidden.
     if (taskbarHidden_)
         setTaskbarShown(true);
     // Closing the main window ends the application, side windows and all.
-    const SideWindow* const windows[] = {sideWindows_.about,    sideWindows_.emailUs,
+    const SideWindow* const windows[] = {sideWindows_.about,         sideWindows_.emailUs,
                                          sideWindows_.documentation, sideWindows_.settings,
-                                         sideWindows_.picture,  sideWindows_.game};
+                                         sideWindows_.picture,       sideWindows_.game};
     for (const SideWindow* window : windows)
         if (window)
             const_cast<SideWindow*>(window)->hide();
@@ -612,7 +686,15 @@ void TForm_Home::ShowVersion1Click() {}
 void TForm_Home::Button19Click() {}
 void TForm_Home::Button49Click() {}
 
-void TForm_Home::OpenSettings1Click() { sideWindows_.settings->showWindow(); }
-void TForm_Home::EmailUs1Click() { sideWindows_.emailUs->showWindow(); }
-void TForm_Home::About1Click() { sideWindows_.about->showWindow(); }
-void TForm_Home::DocumentationFiles1Click() { sideWindows_.documentation->showWindow(); }
+void TForm_Home::OpenSettings1Click() {
+    sideWindows_.settings->showWindow();
+}
+void TForm_Home::EmailUs1Click() {
+    sideWindows_.emailUs->showWindow();
+}
+void TForm_Home::About1Click() {
+    sideWindows_.about->showWindow();
+}
+void TForm_Home::DocumentationFiles1Click() {
+    sideWindows_.documentation->showWindow();
+}

@@ -137,10 +137,9 @@ private:
     void buildNavbar();
     void buildButtonBar();
     void buildPanelRight();
-    void buildDemonstrationPage(QWidget* page, const QString& headerName,
-                                const QString& closeName, const QString& subName,
-                                const QString& subCaption, const QString& blockName,
-                                QSize blockSize, int blockTop);
+    void buildDemonstrationPage(QWidget* page, const QString& headerName, const QString& closeName,
+                                const QString& subName, const QString& subCaption,
+                                const QString& blockName, QSize blockSize, int blockTop);
     void buildKeyboardCommands();
     void centreButtonBlocks();
     void setTaskbarShown(bool shown);

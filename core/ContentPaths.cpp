@@ -13,9 +13,13 @@ QString contentRoot() {
     return QDir::toNativeSeparators(dir);
 }
 
-QString contentPath(const QString& relative) { return contentRoot() + relative; }
+QString contentPath(const QString& relative) {
+    return contentRoot() + relative;
+}
 
-QString contentFile(const QString& relative) { return toLocalPath(contentPath(relative)); }
+QString contentFile(const QString& relative) {
+    return toLocalPath(contentPath(relative));
+}
 
 QString toLocalPath(const QString& path) {
 #ifdef Q_OS_WIN
@@ -37,9 +41,13 @@ QString codeExampleRelativePath(const QString& caption) {
 
 static const QString rtlFolder = QStringLiteral("/Code Examples/Run Time Library (RTL)/");
 
-QString rtlSnippetRelativePath(const QString& name) { return rtlFolder + name + ".txt"; }
+QString rtlSnippetRelativePath(const QString& name) {
+    return rtlFolder + name + ".txt";
+}
 
-QString rtlOutputRelativePath(const QString& name) { return rtlFolder + name + "_Output.txt"; }
+QString rtlOutputRelativePath(const QString& name) {
+    return rtlFolder + name + "_Output.txt";
+}
 
 QString rtlDescriptionRelativePath(const QString& name) {
     return rtlFolder + name + "_Description.txt";

@@ -43,5 +43,7 @@ inline constexpr EditorOptions viewer() {
            EditorOption::ScrollPastEol | EditorOption::ShowScrollHint |
            EditorOption::SmartTabDelete | EditorOption::SmartTabs | EditorOption::TabsToSpaces;
 }
-inline constexpr EditorOptions editor() { return viewer() | EditorOption::DropFiles; }
+inline constexpr EditorOptions editor() {
+    return viewer() | EditorOption::DropFiles;
+}
 } // namespace EditorOptionSets

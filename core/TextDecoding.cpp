@@ -1,8 +1,8 @@
 #include "core/TextDecoding.h"
 
 #include <QFile>
-#include <QStringDecoder>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 #ifdef Q_OS_WIN

@@ -6,6 +6,7 @@
 class TForm9 : public SideWindow {
 public:
     explicit TForm9(QWidget* mainWindow)
-        : SideWindow(mainWindow, QStringLiteral("Form9"), QStringLiteral("Programming Games - Solve the problem"), QSize(794, 571),
+        : SideWindow(mainWindow, QStringLiteral("Form9"),
+                     QStringLiteral("Programming Games - Solve the problem"), QSize(794, 571),
                      Border::Single) {}
 };

@@ -13,6 +13,10 @@ PlatformShell platformShell;
 Shell* current = &platformShell;
 } // namespace
 
-Shell& Shell::instance() { return *current; }
+Shell& Shell::instance() {
+    return *current;
+}
 
-void Shell::setInstance(Shell* shell) { current = shell ? shell : &platformShell; }
+void Shell::setInstance(Shell* shell) {
+    current = shell ? shell : &platformShell;
+}

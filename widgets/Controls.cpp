@@ -21,7 +21,9 @@ void ClickLabel::setColor(const QColor& color) {
     setAutoFillBackground(true);
 }
 
-QColor ClickLabel::color() const { return palette().color(QPalette::Window); }
+QColor ClickLabel::color() const {
+    return palette().color(QPalette::Window);
+}
 
 void ClickLabel::setFontColor(const QColor& color) {
     QPalette p = palette();
@@ -29,7 +31,9 @@ void ClickLabel::setFontColor(const QColor& color) {
     setPalette(p);
 }
 
-QColor ClickLabel::fontColor() const { return palette().color(QPalette::WindowText); }
+QColor ClickLabel::fontColor() const {
+    return palette().color(QPalette::WindowText);
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
@@ -38,7 +42,8 @@ void ClickLabel::mousePressEvent(QMouseEvent* event) {
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->pos());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->pos());
     pressed_ = false;
     event->accept();
     if (click)
@@ -63,8 +68,8 @@ void ClickLabel::leaveEvent(QEvent* event) {
     emit mouseLeft();
 }
 
-ClickLabel* makePanel(QWidget* parent, const QString& name, const QString& caption,
-                      quint32 color, const QFont& font, quint32 fontColor, Qt::Alignment align) {
+ClickLabel* makePanel(QWidget* parent, const QString& name, const QString& caption, quint32 color,
+                      const QFont& font, quint32 fontColor, Qt::Alignment align) {
     auto* panel = new ClickLabel(name, parent);
     panel->setText(caption);
     panel->setTextFormat(Qt::PlainText);

@@ -9,7 +9,9 @@
 constexpr QRgb fromBgr(quint32 bgr) {
     return qRgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
-inline QColor vclColor(quint32 bgr) { return QColor(fromBgr(bgr)); }
+inline QColor vclColor(quint32 bgr) {
+    return QColor(fromBgr(bgr));
+}
 
 namespace Colors {
 inline constexpr quint32 Black = 0x000000;
@@ -60,8 +62,8 @@ private:
 };
 
 // A captioned panel: caption aligned as given, background colour, font.
-ClickLabel* makePanel(QWidget* parent, const QString& name, const QString& caption,
-                      quint32 color, const QFont& font, quint32 fontColor = Colors::Black,
+ClickLabel* makePanel(QWidget* parent, const QString& name, const QString& caption, quint32 color,
+                      const QFont& font, quint32 fontColor = Colors::Black,
                       Qt::Alignment align = Qt::AlignCenter);
 
 // A push button with a name, caption, font and the hand cursor.

@@ -43,9 +43,13 @@ int DockLayout::indexOf(QWidget* widget) const {
     return -1;
 }
 
-void DockLayout::addItem(QLayoutItem* item) { entries_.append({item, Dock::Fill}); }
+void DockLayout::addItem(QLayoutItem* item) {
+    entries_.append({item, Dock::Fill});
+}
 
-int DockLayout::count() const { return int(entries_.size()); }
+int DockLayout::count() const {
+    return int(entries_.size());
+}
 
 QLayoutItem* DockLayout::itemAt(int index) const {
     return index >= 0 && index < entries_.size() ? entries_[index].item : nullptr;
@@ -78,7 +82,9 @@ QSize DockLayout::minimumSize() const {
     return {0, height};
 }
 
-QSize DockLayout::sizeHint() const { return minimumSize(); }
+QSize DockLayout::sizeHint() const {
+    return minimumSize();
+}
 
 void DockLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
@@ -134,7 +140,8 @@ DockLayout* dockLayout(QWidget* parent) {
 void dockInto(QWidget* parent, QWidget* widget, Dock dock) {
     QWidget* old = widget->parentWidget();
     const bool moving = old && old != parent;
-    const bool keptHidden = widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    const bool keptHidden =
+        widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
     if (old && old->layout())
         old->layout()->removeWidget(widget);
     dockLayout(parent)->addWidget(widget, dock);

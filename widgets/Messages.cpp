@@ -8,8 +8,8 @@ namespace {
 class MessageBoxes : public Messages {
 public:
     void showMessage(const QString& text) override {
-        QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                                 text, QMessageBox::Ok);
+        QMessageBox::information(QApplication::activeWindow(),
+                                 QApplication::applicationDisplayName(), text, QMessageBox::Ok);
     }
     void showError(const QString& text) override {
         QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
@@ -22,7 +22,9 @@ Messages* current = &platformMessages;
 
 } // namespace
 
-Messages& Messages::instance() { return *current; }
+Messages& Messages::instance() {
+    return *current;
+}
 
 void Messages::setInstance(Messages* messages) {
     current = messages ? messages : &platformMessages;

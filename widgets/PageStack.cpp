@@ -55,7 +55,9 @@ bool PageStack::isShown(QWidget* page) const {
     return p && p->shown;
 }
 
-QWidget* PageStack::front() const { return front_; }
+QWidget* PageStack::front() const {
+    return front_;
+}
 
 int PageStack::depth(QWidget* page) const {
     for (int i = 0; i < pages_.size(); ++i)

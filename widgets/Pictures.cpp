@@ -59,13 +59,21 @@ QPixmap arrows(const QSize& size, bool inward) {
 
 namespace Pictures {
 
-QPixmap plusDisc(int size) { return disc(size, QColor(0, 160, 0), true); }
+QPixmap plusDisc(int size) {
+    return disc(size, QColor(0, 160, 0), true);
+}
 
-QPixmap minusDisc(int size) { return disc(size, QColor(210, 0, 0), false); }
+QPixmap minusDisc(int size) {
+    return disc(size, QColor(210, 0, 0), false);
+}
 
-QPixmap enterFullScreen(const QSize& s) { return arrows(s, false); }
+QPixmap enterFullScreen(const QSize& s) {
+    return arrows(s, false);
+}
 
-QPixmap leaveFullScreen(const QSize& s) { return arrows(s, true); }
+QPixmap leaveFullScreen(const QSize& s) {
+    return arrows(s, true);
+}
 
 QPixmap videoTraining(int size) {
     QPixmap pixmap = transparent(QSize(size, size));
@@ -93,8 +101,9 @@ QPixmap checkBox(int size, bool ticked) {
     p.drawRect(QRectF(2, 2, size - 4, size - 4));
     if (ticked) {
         p.setPen(QPen(QColor(0, 140, 0), size / 7.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(QPolygonF({QPointF(size * 0.25, size * 0.52), QPointF(size * 0.43, size * 0.7),
-                                  QPointF(size * 0.76, size * 0.3)}));
+        p.drawPolyline(
+            QPolygonF({QPointF(size * 0.25, size * 0.52), QPointF(size * 0.43, size * 0.7),
+                       QPointF(size * 0.76, size * 0.3)}));
     }
     return pixmap;
 }

@@ -6,6 +6,6 @@
 class TForm3 : public SideWindow {
 public:
     explicit TForm3(QWidget* mainWindow)
-        : SideWindow(mainWindow, QStringLiteral("Form3"), QStringLiteral("Email Us"), QSize(652, 333),
-                     Border::Single) {}
+        : SideWindow(mainWindow, QStringLiteral("Form3"), QStringLiteral("Email Us"),
+                     QSize(652, 333), Border::Single) {}
 };

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -139,7 +140,9 @@ private slots:
         for (int i = 0; i < LeftMenu::SectionCount; ++i) {
             const auto& s = menu->section(LeftMenu::Section(i));
             QCOMPARE(s.panel->height(), 48);
-            QVERIFY2(s.plus->isVisible() && !s.minus->isVisible(), qPrintable(s.panel->objectName()));
+            QCOMPARE(s.panel->width(), 377);
+            QVERIFY2(s.plus->isVisible() && !s.minus->isVisible(),
+                     qPrintable(s.panel->objectName()));
             if (s.next)
                 QVERIFY(!s.next->isVisible());
         }
@@ -150,11 +153,16 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("front");
         QTest::addColumn<bool>("menuVisible");
-        QTest::newRow("wide, code") << 851 << "SynMemo" << "SynMemo1" << true;
-        QTest::newRow("narrow, code") << 850 << "SynMemo" << "SynMemo1" << false;
-        QTest::newRow("wide, web") << 1000 << "WebBrowser" << "WebBrowser1" << true;
-        QTest::newRow("narrow, rich text") << 700 << "RichEdit" << "RichEdit1" << false;
-        QTest::newRow("unknown key changes no display") << 900 << "synmemo" << "RichEdit1" << true;
+        QTest::newRow("wide, code") << 851 << "SynMemo"
+                                    << "SynMemo1" << true;
+        QTest::newRow("narrow, code") << 850 << "SynMemo"
+                                      << "SynMemo1" << false;
+        QTest::newRow("wide, web") << 1000 << "WebBrowser"
+                                   << "WebBrowser1" << true;
+        QTest::newRow("narrow, rich text") << 700 << "RichEdit"
+                                           << "RichEdit1" << false;
+        QTest::newRow("unknown key changes no display") << 900 << "synmemo"
+                                                        << "RichEdit1" << true;
     }
     void showDisplay() {
         QFETCH(int, width);
@@ -230,19 +238,19 @@ private slots:
         QVERIFY(home->Image20->isVisible() && !home->Image19->isVisible());
         QVERIFY(home->isMaximized());
         QVERIFY(home->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(shell.calls, (QList<RecordingShell::Record>{
-                                  RecordingShell::foundWindow(TaskbarWindowClass),
-                                  RecordingShell::shownWindow(RecordingShell::Taskbar,
-                                                             Shell::SW_HIDE)}));
+        QCOMPARE(shell.calls,
+                 (QList<RecordingShell::Record>{
+                     RecordingShell::foundWindow(TaskbarWindowClass),
+                     RecordingShell::shownWindow(RecordingShell::Taskbar, Shell::SW_HIDE)}));
         shell.calls.clear();
         home->Image20->clicked();
         QVERIFY(home->Image19->isVisible() && !home->Image20->isVisible());
         QVERIFY(home->isMaximized());
         QVERIFY(!(home->windowFlags() & Qt::FramelessWindowHint));
-        QCOMPARE(shell.calls, (QList<RecordingShell::Record>{
-                                  RecordingShell::foundWindow(TaskbarWindowClass),
-                                  RecordingShell::shownWindow(RecordingShell::Taskbar,
-                                                             Shell::SW_SHOWNA)}));
+        QCOMPARE(shell.calls,
+                 (QList<RecordingShell::Record>{
+                     RecordingShell::foundWindow(TaskbarWindowClass),
+                     RecordingShell::shownWindow(RecordingShell::Taskbar, Shell::SW_SHOWNA)}));
     }
 
     // Ending the application in full screen gives the taskbar back.
@@ -251,10 +259,10 @@ private slots:
         shell.calls.clear();
         home->CloseApplication1Click();
         QVERIFY(!home->isVisible());
-        QCOMPARE(shell.calls, (QList<RecordingShell::Record>{
-                                  RecordingShell::foundWindow(TaskbarWindowClass),
-                                  RecordingShell::shownWindow(RecordingShell::Taskbar,
-                                                             Shell::SW_SHOWNA)}));
+        QCOMPARE(shell.calls,
+                 (QList<RecordingShell::Record>{
+                     RecordingShell::foundWindow(TaskbarWindowClass),
+                     RecordingShell::shownWindow(RecordingShell::Taskbar, Shell::SW_SHOWNA)}));
     }
 
     void exitOutsideFullScreenLeavesTaskbarAlone() {
@@ -269,25 +277,36 @@ private slots:
         shell.topWindows[TaskbarWindowClass] = 0;
         home->Image19Click();
         QVERIFY(home->isFullScreenMode());
-        QCOMPARE(shell.calls, (QList<RecordingShell::Record>{
-                                  RecordingShell::foundWindow(TaskbarWindowClass)}));
+        QCOMPARE(shell.calls,
+                 (QList<RecordingShell::Record>{RecordingShell::foundWindow(TaskbarWindowClass)}));
     }
 
     void shortcuts_data() {
         QTest::addColumn<QKeySequence>("keys");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("window"); // the side window it shows, if any
-        QTest::newRow("Ctrl+P") << QKeySequence("Ctrl+P") << "Print1" << "";
-        QTest::newRow("Ctrl+Alt+P") << QKeySequence("Ctrl+Alt+P") << "PrintAllForms1" << "";
-        QTest::newRow("Shift+Ctrl+C") << QKeySequence("Shift+Ctrl+C") << "CopySourceCode1" << "";
-        QTest::newRow("Alt+O") << QKeySequence("Alt+O") << "OpenFileLocation1" << "";
-        QTest::newRow("F5") << QKeySequence("F5") << "CodeEditor1" << "";
-        QTest::newRow("F10") << QKeySequence("F10") << "OpenSettings1" << "Form7";
-        QTest::newRow("F8") << QKeySequence("F8") << "EmailUs1" << "Form3";
-        QTest::newRow("F1") << QKeySequence("F1") << "About1" << "Form2";
-        QTest::newRow("F11") << QKeySequence("F11") << "DocumentationFiles1" << "Form6";
-        QTest::newRow("F12") << QKeySequence("F12") << "ShowVersion1" << "";
-        QTest::newRow("Alt+F4") << QKeySequence("Alt+F4") << "CloseApplication1" << "";
+        QTest::newRow("Ctrl+P") << QKeySequence("Ctrl+P") << "Print1"
+                                << "";
+        QTest::newRow("Ctrl+Alt+P") << QKeySequence("Ctrl+Alt+P") << "PrintAllForms1"
+                                    << "";
+        QTest::newRow("Shift+Ctrl+C") << QKeySequence("Shift+Ctrl+C") << "CopySourceCode1"
+                                      << "";
+        QTest::newRow("Alt+O") << QKeySequence("Alt+O") << "OpenFileLocation1"
+                               << "";
+        QTest::newRow("F5") << QKeySequence("F5") << "CodeEditor1"
+                            << "";
+        QTest::newRow("F10") << QKeySequence("F10") << "OpenSettings1"
+                             << "Form7";
+        QTest::newRow("F8") << QKeySequence("F8") << "EmailUs1"
+                            << "Form3";
+        QTest::newRow("F1") << QKeySequence("F1") << "About1"
+                            << "Form2";
+        QTest::newRow("F11") << QKeySequence("F11") << "DocumentationFiles1"
+                             << "Form6";
+        QTest::newRow("F12") << QKeySequence("F12") << "ShowVersion1"
+                             << "";
+        QTest::newRow("Alt+F4") << QKeySequence("Alt+F4") << "CloseApplication1"
+                                << "";
     }
     void shortcuts() {
         QFETCH(QKeySequence, keys);
@@ -297,6 +316,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(home));
         auto* command = home->findChild<QAction*>(action);
         QVERIFY(command);
+        // No menu entry is visible: the key alone runs the command.
+        QVERIFY(!home->menuBar()->isVisible());
         QSignalSpy triggered(command, &QAction::triggered);
         QTest::keySequence(home, keys);
         QCOMPARE(triggered.count(), 1);
@@ -454,14 +475,19 @@ private slots:
         QTest::addColumn<QString>("borrowed");
         QTest::newRow("Tutorials") << int(LeftMenu::Tutorials) << "ScrollBox_Tutorials"
                                    << "PageControl3";
-        QTest::newRow("YouTube") << int(LeftMenu::YouTube) << "ScrollBox_YouTube" << "PageControl4";
+        QTest::newRow("YouTube") << int(LeftMenu::YouTube) << "ScrollBox_YouTube"
+                                 << "PageControl4";
         QTest::newRow("Programming Games")
-            << int(LeftMenu::ProgrammingGames) << "ScrollBox_ProgrammingGames" << "PageControl6";
+            << int(LeftMenu::ProgrammingGames) << "ScrollBox_ProgrammingGames"
+            << "PageControl6";
         QTest::newRow("Code Examples") << int(LeftMenu::CodeExamples) << "ScrollBox_CodeExamples"
                                        << "";
-        QTest::newRow("References") << int(LeftMenu::References) << "ScrollBox_References" << "";
-        QTest::newRow("E-Books") << int(LeftMenu::EBooks) << "ScrollBox_EBooks" << "";
-        QTest::newRow("Apps") << int(LeftMenu::Apps) << "ScrollBox_DelphiApps" << "";
+        QTest::newRow("References") << int(LeftMenu::References) << "ScrollBox_References"
+                                    << "";
+        QTest::newRow("E-Books") << int(LeftMenu::EBooks) << "ScrollBox_EBooks"
+                                 << "";
+        QTest::newRow("Apps") << int(LeftMenu::Apps) << "ScrollBox_DelphiApps"
+                              << "";
     }
     void showAllAndClose() {
         QFETCH(int, section);

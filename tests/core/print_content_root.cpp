@@ -8,7 +8,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     out << ContentPaths::contentRoot() << '\n'
-        << ContentPaths::contentFile(ContentPaths::rtlSnippetRelativePath(QStringLiteral("AnsiPos")))
+        << ContentPaths::contentFile(
+               ContentPaths::rtlSnippetRelativePath(QStringLiteral("AnsiPos")))
         << '\n';
     return 0;
 }

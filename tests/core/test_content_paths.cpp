@@ -23,8 +23,9 @@ private slots:
             << ContentPaths::codeExampleRelativePath(
                    QStringLiteral("Activate / Deactivate the CS AutoPlay     (VCL)"))
             << QStringLiteral("Code Examples/Activate & Deactivate the CS AutoPlay     (VCL).txt");
-        QTest::newRow("rtl snippet") << ContentPaths::rtlSnippetRelativePath(QStringLiteral("AnsiPos"))
-                                     << QStringLiteral("/Code Examples/Run Time Library (RTL)/AnsiPos.txt");
+        QTest::newRow("rtl snippet")
+            << ContentPaths::rtlSnippetRelativePath(QStringLiteral("AnsiPos"))
+            << QStringLiteral("/Code Examples/Run Time Library (RTL)/AnsiPos.txt");
         QTest::newRow("rtl output")
             << ContentPaths::rtlOutputRelativePath(QStringLiteral("AnsiPos"))
             << QStringLiteral("/Code Examples/Run Time Library (RTL)/AnsiPos_Output.txt");
@@ -44,8 +45,8 @@ private slots:
         QTest::addColumn<QString>("local");
         QTest::newRow("backslashes") << QStringLiteral("/r/Test Papers\\Grade 10\\stringgrid.txt")
                                      << QStringLiteral("/r/Test Papers/Grade 10/stringgrid.txt");
-        QTest::newRow("doubled separator")
-            << QStringLiteral("/r//Code Examples/x.txt") << QStringLiteral("/r/Code Examples/x.txt");
+        QTest::newRow("doubled separator") << QStringLiteral("/r//Code Examples/x.txt")
+                                           << QStringLiteral("/r/Code Examples/x.txt");
         QTest::newRow("slash beside backslash")
             << QStringLiteral("/r\\/Code Examples") << QStringLiteral("/r/Code Examples");
         QTest::newRow("names keep spaces, quotes and !")
@@ -75,7 +76,8 @@ private slots:
         process.setWorkingDirectory(elsewhere);
         process.start(copy, {});
         QVERIFY(process.waitForFinished(30000));
-        const QStringList lines = QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n');
+        const QStringList lines =
+            QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n');
         QVERIFY(lines.size() >= 2);
         QCOMPARE(lines[0], home + "/");
         QCOMPARE(lines[1], home + "/Code Examples/Run Time Library (RTL)/AnsiPos.txt");

@@ -16,14 +16,18 @@ private slots:
         QTest::addColumn<LineBreak>("lineBreak");
 
         const QString euro = QStringLiteral("caf\u00e9 \u20ac\nline 2");
-        QTest::newRow("utf-8 with mark, CR LF")
-            << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9 \xE2\x82\xAC\r\nline 2") << euro
-            << TextEncoding::Utf8 << LineBreak::CrLf;
-        QTest::newRow("utf-16 LE, LF")
-            << QByteArray("\xFF\xFE" "c\0a\0f\0\xE9\0 \0\xAC\x20\n\0l\0i\0n\0e\0 \0" "2\0", 28)
-            << euro << TextEncoding::Utf16LE << LineBreak::Lf;
+        QTest::newRow("utf-8 with mark, CR LF") << QByteArray("\xEF\xBB\xBF"
+                                                              "caf\xC3\xA9 \xE2\x82\xAC\r\nline 2")
+                                                << euro << TextEncoding::Utf8 << LineBreak::CrLf;
+        QTest::newRow("utf-16 LE, LF") << QByteArray("\xFF\xFE"
+                                                     "c\0a\0f\0\xE9\0 \0\xAC\x20\n\0l\0i\0n\0e\0 \0"
+                                                     "2\0",
+                                                     28)
+                                       << euro << TextEncoding::Utf16LE << LineBreak::Lf;
         QTest::newRow("utf-16 BE, CR")
-            << QByteArray("\xFE\xFF\0c\0a\0f\0\xE9\0 \x20\xAC\0\r\0l\0i\0n\0e\0 \0" "2", 28)
+            << QByteArray("\xFE\xFF\0c\0a\0f\0\xE9\0 \x20\xAC\0\r\0l\0i\0n\0e\0 \0"
+                          "2",
+                          28)
             << euro << TextEncoding::Utf16BE << LineBreak::Cr;
         // No mark: the ANSI code page, where 0x80 is the euro sign and 0xE9 is e-acute.
         QTest::newRow("ansi, CR LF") << QByteArray("caf\xE9 \x80\r\nline 2") << euro
@@ -31,12 +35,12 @@ private slots:
         QTest::newRow("mixed line ends all split")
             << QByteArray("a\r\nb\nc\rd") << QStringLiteral("a\nb\nc\nd") << TextEncoding::Ansi
             << LineBreak::CrLf;
-        QTest::newRow("no line end") << QByteArray("x") << QStringLiteral("x")
-                                     << TextEncoding::Ansi << LineBreak::CrLf;
+        QTest::newRow("no line end")
+            << QByteArray("x") << QStringLiteral("x") << TextEncoding::Ansi << LineBreak::CrLf;
         QTest::newRow("empty") << QByteArray() << QString() << TextEncoding::Ansi
                                << LineBreak::CrLf;
-        QTest::newRow("utf-8 mark only") << QByteArray("\xEF\xBB\xBF") << QString()
-                                         << TextEncoding::Utf8 << LineBreak::CrLf;
+        QTest::newRow("utf-8 mark only")
+            << QByteArray("\xEF\xBB\xBF") << QString() << TextEncoding::Utf8 << LineBreak::CrLf;
     }
     void decodes() {
         QFETCH(QByteArray, bytes);
