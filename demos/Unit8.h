@@ -2,7 +2,7 @@
 
 #include "widgets/SideWindow.h"
 
-// Open Picture in TImage with TButton window; its contents come with their feature.
+// The picture demonstration window; its contents come with their feature.
 class TForm8 : public SideWindow {
 public:
     explicit TForm8(QWidget* mainWindow)

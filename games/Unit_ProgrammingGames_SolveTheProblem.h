@@ -2,7 +2,7 @@
 
 #include "widgets/SideWindow.h"
 
-// Programming Games - Solve the problem window; its contents come with their feature.
+// The "Solve the problem" game window; its contents come with their feature.
 class TForm9 : public SideWindow {
 public:
     explicit TForm9(QWidget* mainWindow)
