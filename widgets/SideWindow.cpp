@@ -2,7 +2,8 @@
 
 SideWindow::SideWindow(QWidget* mainWindow, const QString& className, const QString& caption,
                        QSize clientSize, Border border)
-    : QWidget(nullptr, Qt::Window), mainWindow_(mainWindow) {
+    : QWidget(mainWindow, Qt::Window), mainWindow_(mainWindow) {
+    // Owned by the main window, which alone has the taskbar button.
     setObjectName(className);
     setWindowTitle(caption);
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
