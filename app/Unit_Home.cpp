@@ -652,12 +652,8 @@ void TForm_Home::closeEvent(QCloseEvent* event) {
     if (taskbarHidden_)
         setTaskbarShown(true);
     // Closing the main window ends the application, side windows and all.
-    const SideWindow* const windows[] = {sideWindows_.about,         sideWindows_.emailUs,
-                                         sideWindows_.documentation, sideWindows_.settings,
-                                         sideWindows_.picture,       sideWindows_.game};
-    for (const SideWindow* window : windows)
-        if (window)
-            const_cast<SideWindow*>(window)->hide();
+    for (SideWindow* window : findChildren<SideWindow*>(QString(), Qt::FindDirectChildrenOnly))
+        window->hide();
     QMainWindow::closeEvent(event);
 }
 

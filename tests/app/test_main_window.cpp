@@ -265,6 +265,19 @@ private slots:
                      RecordingShell::shownWindow(RecordingShell::Taskbar, Shell::SW_SHOWNA)}));
     }
 
+    // The application ends with its main window, even with side windows open.
+    void closingMainWindowClosesSideWindows() {
+        home->About1Click();
+        home->OpenSettings1Click();
+        QVERIFY(home->sideWindows().about->isVisible());
+        home->close();
+        QVERIFY(!home->sideWindows().about->isVisible());
+        QVERIFY(!home->sideWindows().settings->isVisible());
+        // No window is left open to keep the application running.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    }
+
     void exitOutsideFullScreenLeavesTaskbarAlone() {
         home->Image19Click();
         home->Image19Click();
