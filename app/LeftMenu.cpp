@@ -22,7 +22,9 @@ struct SectionDesign {
     const char* plus;
     const char* minus;
     const char* next; // nullptr: no "Next" on the caption bar
+    void (LeftMenu::*nextClick)();
     const char* showAll;
+    void (LeftMenu::*showAllClick)();
     bool showAllAtTop; // sections without a body
     quint32 background;
 };
@@ -30,23 +32,28 @@ struct SectionDesign {
 // In the order the sections stand in the menu, top to bottom.
 const SectionDesign sectionDesigns[LeftMenu::SectionCount] = {
     {"Panel_Tutorials", "Panel40", "           Tutorials", 0xCC8282, Colors::Black, 275, "Image3",
-     "Image4", nullptr, "Button25", false, 0xFFBFBF},
+     "Image4", nullptr, nullptr, "Button25", &LeftMenu::Button25Click, false, 0xFFBFBF},
     {"Panel_CodeExamples", "Panel6", "           Code Examples", 0x008C00, Colors::Black, 328,
-     "Image5", "Image6", "BitBtn13", "Button42", false, 0xAACEAA},
+     "Image5", "Image6", "BitBtn13", &LeftMenu::BitBtn13Click, "Button42", &LeftMenu::Button42Click,
+     false, 0xAACEAA},
     {"Panel_TestPapers", "Panel29", "           Test Papers", 0x006FDD, Colors::Black, 93,
-     "Image18", "Image17", nullptr, "Button48", true, 0x6AB5FF},
+     "Image18", "Image17", nullptr, nullptr, "Button48", &LeftMenu::Button_TestPapersClick, true,
+     0x6AB5FF},
     {"Panel_References", "Panel9", "           References", 0x4F57FF, Colors::Black, 328, "Image2",
-     "Image1", nullptr, "Button1", false, 0xA8B7FF},
+     "Image1", nullptr, nullptr, "Button1", &LeftMenu::Button1Click, false, 0xA8B7FF},
     {"Panel_YouTube", "Panel46", "           YouTube     (Online)", 0xFF4646, Colors::Black, 315,
-     "Image8", "Image7", nullptr, "Button43", false, 0xFFD3A8},
+     "Image8", "Image7", nullptr, nullptr, "Button43", &LeftMenu::Button43Click, false, 0xFFD3A8},
     {"Panel_EBooks", "Panel44", "           E-Books     (Online)", 0x5A5AAD, Colors::Black, 328,
-     "Image10", "Image9", "BitBtn20", "Button44", false, 0xBABADC},
+     "Image10", "Image9", "BitBtn20", &LeftMenu::BitBtn20Click, "Button44",
+     &LeftMenu::Button44Click, false, 0xBABADC},
     {"Panel_Apps", "Panel42", "           Delphi/Pascal Apps", Colors::Black, Colors::White, 315,
-     "Image12", "Image11", "BitBtn8", "Button45", false, Colors::Silver},
+     "Image12", "Image11", "BitBtn8", &LeftMenu::BitBtn8Click, "Button45", &LeftMenu::Button45Click,
+     false, Colors::Silver},
     {"Panel_Programming_Games", "Panel48", "           Programming Games", 0x550055, Colors::White,
-     213, "Image14", "Image13", nullptr, "Button46", false, 0xFFCEFF},
+     213, "Image14", "Image13", nullptr, nullptr, "Button46", &LeftMenu::Button46Click, false,
+     0xFFCEFF},
     {"Panel_RTL", "Panel73", "           Run Time Library (RTL)", 0x005B5B, Colors::White, 93,
-     "Image16", "Image15", nullptr, "Button47", true, 0x80FFFF},
+     "Image16", "Image15", nullptr, nullptr, "Button47", &LeftMenu::Button47Click, true, 0x80FFFF},
 };
 
 struct ListDesign {
@@ -156,28 +163,15 @@ void LeftMenu::buildSections() {
         if (d.next) {
             s.next = nextButton(s.bar, QLatin1String(d.next));
             dockInto(s.bar, s.next, Dock::Right);
+            connect(s.next, &QPushButton::clicked, this, d.nextClick);
         }
 
         s.showAll =
             makeButton(s.panel, QLatin1String(d.showAll), QStringLiteral("Show All"), tahoma(16));
         s.showAll->setFixedHeight(43);
         dockInto(s.panel, s.showAll, d.showAllAtTop ? Dock::Top : Dock::Bottom);
+        connect(s.showAll, &QPushButton::clicked, this, d.showAllClick);
     }
-    connect(sections_[Tutorials].showAll, &QPushButton::clicked, this, &LeftMenu::Button25Click);
-    connect(sections_[CodeExamples].showAll, &QPushButton::clicked, this, &LeftMenu::Button42Click);
-    connect(sections_[TestPapers].showAll, &QPushButton::clicked, this,
-            &LeftMenu::Button_TestPapersClick);
-    connect(sections_[References].showAll, &QPushButton::clicked, this, &LeftMenu::Button1Click);
-    connect(sections_[YouTube].showAll, &QPushButton::clicked, this, &LeftMenu::Button43Click);
-    connect(sections_[EBooks].showAll, &QPushButton::clicked, this, &LeftMenu::Button44Click);
-    connect(sections_[Apps].showAll, &QPushButton::clicked, this, &LeftMenu::Button45Click);
-    connect(sections_[ProgrammingGames].showAll, &QPushButton::clicked, this,
-            &LeftMenu::Button46Click);
-    connect(sections_[RunTimeLibrary].showAll, &QPushButton::clicked, this,
-            &LeftMenu::Button47Click);
-    connect(sections_[CodeExamples].next, &QPushButton::clicked, this, &LeftMenu::BitBtn13Click);
-    connect(sections_[EBooks].next, &QPushButton::clicked, this, &LeftMenu::BitBtn20Click);
-    connect(sections_[Apps].next, &QPushButton::clicked, this, &LeftMenu::BitBtn8Click);
 }
 
 void LeftMenu::buildBodies() {
