@@ -86,10 +86,7 @@ constexpr int WideForTestPapers = 1240;
 QWidget* page(QWidget* parent, const QString& name, quint32 color) {
     auto* widget = new QWidget(parent);
     widget->setObjectName(name);
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, vclColor(color));
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
+    fillBackground(widget, color);
     dockLayout(widget);
     return widget;
 }

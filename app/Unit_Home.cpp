@@ -64,15 +64,6 @@ QWidget* dockedContainer(QWidget* parent, const QString& name, Dock dock, int ex
     dockInto(parent, widget, dock);
     return widget;
 }
-
-void setBackground(QWidget* widget, quint32 color) {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, vclColor(color));
-    p.setColor(QPalette::Base, vclColor(color));
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
-}
-
 } // namespace
 
 TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
@@ -123,7 +114,7 @@ TForm_Home::~TForm_Home() = default;
 
 void TForm_Home::buildNavbar() {
     Panel_Navbar = dockedContainer(centralWidget(), QStringLiteral("Panel_Navbar"), Dock::Top, 65);
-    setBackground(Panel_Navbar, Colors::Black);
+    fillBackground(Panel_Navbar, Colors::Black);
     delete Panel_Navbar->layout();
     auto* row = new QHBoxLayout(Panel_Navbar);
     row->setContentsMargins(0, 0, 0, 0);
@@ -245,7 +236,7 @@ void TForm_Home::buildPanelRight() {
     DelphiExamplesTaskbar =
         dockedContainer(DelphiHomePanel, QStringLiteral("DelphiExamplesTaskbar"), Dock::Fill, 0);
     TestPapers = dockedContainer(DelphiHomePanel, QStringLiteral("TestPapers"), Dock::Fill, 0);
-    setBackground(TestPapers, 0x8AC5FF);
+    fillBackground(TestPapers, 0x8AC5FF);
     for (QWidget* page : {DelphiExamplesExecute, DelphiExamplesTaskbar, TestPapers})
         page->hide();
     buildDemonstrationPage(DelphiExamplesExecute, QStringLiteral("Panel18"),
@@ -283,7 +274,7 @@ void TForm_Home::buildPanelRight() {
 
     pnl_YouTube_Recommended =
         dockedContainer(PanelRight, QStringLiteral("pnl_YouTube_Recommended"), Dock::Bottom, 69);
-    setBackground(pnl_YouTube_Recommended, Colors::Black);
+    fillBackground(pnl_YouTube_Recommended, Colors::Black);
     auto* picture = new ClickLabel(QStringLiteral("Image21"), pnl_YouTube_Recommended);
     picture->setPixmap(Pictures::videoTraining(67));
     picture->setFixedWidth(67);
@@ -306,8 +297,8 @@ void TForm_Home::buildPanelRight() {
     RichEdit1->setTabChangesFocus(false);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setFont(tahoma(13));
-    setBackground(RichEdit1->viewport(), Colors::PaleYellow);
-    setBackground(RichEdit1, Colors::PaleYellow);
+    fillBackground(RichEdit1->viewport(), Colors::PaleYellow);
+    fillBackground(RichEdit1, Colors::PaleYellow);
     WebBrowser1 = new WebDisplay(PanelRight);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     SynMemo1 = new CodeDisplay(PanelRight);

@@ -9,16 +9,21 @@ QFont designFont(const QString& family, int pixelSize, bool bold) {
     return font;
 }
 
+void fillBackground(QWidget* widget, const QColor& color) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, color);
+    p.setColor(QPalette::Base, color);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
 ClickLabel::ClickLabel(const QString& name, QWidget* parent) : QLabel(parent) {
     setObjectName(name);
     setMouseTracking(true); // hover colours follow the mouse without a button held
 }
 
 void ClickLabel::setColor(const QColor& color) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color);
-    setPalette(p);
-    setAutoFillBackground(true);
+    fillBackground(this, color);
 }
 
 QColor ClickLabel::color() const {

@@ -25,6 +25,12 @@ inline constexpr quint32 NavHover = 0x494949;
 inline constexpr quint32 HotLight = 0xCC6600; // the system's hot-track colour (RGB 0,102,204)
 } // namespace Colors
 
+// Paints a widget's background (and a text area's base) in a design colour.
+void fillBackground(QWidget* widget, const QColor& color);
+inline void fillBackground(QWidget* widget, quint32 bgr) {
+    fillBackground(widget, vclColor(bgr));
+}
+
 // A font of the designs: family and character height in pixels.
 QFont designFont(const QString& family, int pixelSize, bool bold = false);
 inline QFont tahoma(int pixelSize, bool bold = false) {
