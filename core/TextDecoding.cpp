@@ -1,9 +1,10 @@
 #include "core/TextDecoding.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -26,9 +27,12 @@ static QString decodeAnsi(const QByteArray& bytes) {
 
 // The first line end found decides the style; files without one get CR LF.
 static LineBreak detectLineBreak(const QString& text) {
-    const int i = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
-    if (i < 0)
+    const auto end = std::find_if(text.cbegin(), text.cend(), [](QChar c) {
+        return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    });
+    if (end == text.cend())
         return LineBreak::CrLf;
+    const qsizetype i = end - text.cbegin();
     if (text.at(i) == QLatin1Char('\n'))
         return LineBreak::Lf;
     if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))

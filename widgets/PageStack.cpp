@@ -9,15 +9,21 @@ void PageStack::addPage(QWidget* page, bool shown) {
     apply();
 }
 
+int PageStack::indexOf(QWidget* page) const {
+    for (int i = 0; i < pages_.size(); ++i)
+        if (pages_[i].widget == page)
+            return i;
+    return -1;
+}
+
 PageStack::Page* PageStack::find(QWidget* page) {
-    for (Page& p : pages_)
-        if (p.widget == page)
-            return &p;
-    return nullptr;
+    const int i = indexOf(page);
+    return i < 0 ? nullptr : &pages_[i];
 }
 
 const PageStack::Page* PageStack::find(QWidget* page) const {
-    return const_cast<PageStack*>(this)->find(page);
+    const int i = indexOf(page);
+    return i < 0 ? nullptr : &pages_[i];
 }
 
 void PageStack::setStacked(QWidget* page, bool stacked) {
@@ -33,14 +39,12 @@ bool PageStack::isStacked(QWidget* page) const {
 }
 
 void PageStack::bringToFront(QWidget* page) {
-    for (int i = 0; i < pages_.size(); ++i) {
-        if (pages_[i].widget == page) {
-            pages_.move(i, 0);
-            page->raise();
-            apply();
-            return;
-        }
-    }
+    const int i = indexOf(page);
+    if (i < 0)
+        return;
+    pages_.move(i, 0);
+    page->raise();
+    apply();
 }
 
 void PageStack::setShown(QWidget* page, bool shown) {
@@ -60,10 +64,7 @@ QWidget* PageStack::front() const {
 }
 
 int PageStack::depth(QWidget* page) const {
-    for (int i = 0; i < pages_.size(); ++i)
-        if (pages_[i].widget == page)
-            return i;
-    return -1;
+    return indexOf(page);
 }
 
 void PageStack::apply() {

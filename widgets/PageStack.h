@@ -37,6 +37,7 @@ private:
         bool shown;
         bool stacked;
     };
+    int indexOf(QWidget* page) const;
     Page* find(QWidget* page);
     const Page* find(QWidget* page) const;
     void apply();
