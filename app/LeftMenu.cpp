@@ -1,8 +1,8 @@
 #include "app/LeftMenu.h"
 
-#include "app/Unit_Home.h"
 #include "widgets/Controls.h"
 #include "widgets/DockLayout.h"
+#include "widgets/Host.h"
 #include "widgets/PageStack.h"
 #include "widgets/Pictures.h"
 
@@ -119,7 +119,8 @@ QScrollArea* scrollBox(QWidget* parent, const QString& name, quint32 color) {
 
 } // namespace
 
-LeftMenu::LeftMenu(TForm_Home& home) : QObject(&home), home_(home) {
+LeftMenu::LeftMenu(Host& home, PageStack& pages)
+    : QObject(home.mainWindow()), home_(home), pages_(pages) {
     setObjectName(QStringLiteral("LeftMenu"));
     buildSections();
     buildBodies();
@@ -295,12 +296,12 @@ void LeftMenu::buildFullPageLists() {
 
     for (QScrollArea* list : lists_) {
         dockInto(home_.PageArea, list, Dock::Fill);
-        home_.pages().addPage(list);
+        pages_.addPage(list);
     }
     for (const char* name : otherPages) {
         QScrollArea* box = scrollBox(home_.PageArea, QLatin1String(name), 0x80FFFF);
         dockInto(home_.PageArea, box, Dock::Fill);
-        home_.pages().addPage(box);
+        pages_.addPage(box);
     }
 }
 

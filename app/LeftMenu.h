@@ -9,7 +9,8 @@ class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class QWidget;
-class TForm_Home;
+class Host;
+class PageStack;
 
 // The left menu's nine collapsible sections and the full-page lists their
 // "Show All" buttons bring over the right-hand area.
@@ -30,7 +31,7 @@ public:
     };
     static constexpr int ClosedHeight = 48; // the caption bar alone
 
-    explicit LeftMenu(TForm_Home& home);
+    LeftMenu(Host& home, PageStack& pages);
 
     // One section's controls.
     struct SectionControls {
@@ -122,7 +123,8 @@ private:
     void buildFullPageLists();
     void borrow(QTabWidget* pageControl, Section into);
 
-    TForm_Home& home_;
+    Host& home_;
+    PageStack& pages_;
     QWidget* menuContent_ = nullptr;
     SectionControls sections_[SectionCount];
     QList<QScrollArea*> lists_;

@@ -100,7 +100,7 @@ TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
     pages_->addPage(MenuLeft);
     pages_->setStacked(MenuLeft, false);
 
-    leftMenu = new LeftMenu(*this);
+    leftMenu = new LeftMenu(*this, *pages_);
     buildKeyboardCommands();
 
     resize(1104, 672);
@@ -380,6 +380,12 @@ void TForm_Home::buildKeyboardCommands() {
 
 void TForm_Home::bringToFront(QWidget* page) {
     pages_->bringToFront(page);
+}
+
+void TForm_Home::addPage(QWidget* page) {
+    page->setParent(PageArea);
+    dockInto(PageArea, page, Dock::Fill);
+    pages_->addPage(page);
 }
 
 void TForm_Home::setMenuLeftVisible(bool visible) {
@@ -662,6 +668,10 @@ void TForm_Home::BitBtn7Click() {
     ExecuteMode = false;
 }
 
+void TForm_Home::BitBtn3Click() {
+    leftMenu->BitBtn3Click();
+}
+
 // --- commands of later features ------------------------------------------------------------
 
 void TForm_Home::Print1Click() {}
@@ -672,6 +682,16 @@ void TForm_Home::CodeEditor1Click() {}
 void TForm_Home::ShowVersion1Click() {}
 void TForm_Home::Button19Click() {}
 void TForm_Home::Button49Click() {}
+void TForm_Home::Label7Click() {}
+void TForm_Home::Label17Click() {}
+
+void TForm_Home::ShowWebPage(const QString& address, const QString& caption,
+                             bool placeholderFirst) {
+    Q_UNUSED(placeholderFirst);
+    WebBrowser1->navigate(address);
+    ShowDisplay(QStringLiteral("WebBrowser"));
+    Label1->setText(caption);
+}
 
 void TForm_Home::OpenSettings1Click() {
     sideWindows_.settings->showWindow();

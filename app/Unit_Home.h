@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/Host.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -28,7 +30,7 @@ struct SideWindows {
 // The main window: nav bar, button bar, left menu and the page stack with
 // the right-hand display area. Every topic fills one of the three displays,
 // calls ShowDisplay and sets the header caption.
-class TForm_Home : public QMainWindow {
+class TForm_Home : public QMainWindow, public Host {
     Q_OBJECT
 public:
     static const QString HomeCaption; // 169 full stops
@@ -40,8 +42,11 @@ public:
     const SideWindows& sideWindows() const { return sideWindows_; }
 
     // Shared operations.
-    void ShowDisplay(const QString& key);
-    void ShowHomeText();
+    QWidget* mainWindow() override { return this; }
+    void ShowDisplay(const QString& key) override;
+    void ShowHomeText() override;
+    void ShowWebPage(const QString& address, const QString& caption,
+                     bool placeholderFirst) override;
 
     // Handlers.
     void FormCreate();
@@ -57,6 +62,9 @@ public:
     void CloseApplication1Click();
     void BitBtn6Click();
     void BitBtn7Click();
+    void BitBtn3Click() override;
+    void Label7Click() override;
+    void Label17Click() override;
     // Commands whose content comes with later features: they show their
     // side window, or do nothing yet.
     void Print1Click();
@@ -75,57 +83,26 @@ public:
     // The page stack beside the left menu.
     PageStack& pages() { return *pages_; }
     PageStack& displays() { return *displays_; }
-    void bringToFront(QWidget* page);
-    void setMenuLeftVisible(bool visible);
-    bool menuLeftVisible() const;
+    void bringToFront(QWidget* page) override;
+    void addPage(QWidget* page) override;
+    void setMenuLeftVisible(bool visible) override;
+    bool menuLeftVisible() const override;
     // Docked at the left, 398 wide, or spread over the whole page area.
     void dockMenuLeft();
     void spreadMenuLeft();
     bool menuLeftDocked() const;
     // The outer width the layout rules compare with.
-    int windowWidth() const;
+    int windowWidth() const override;
     bool isFullScreenMode() const;
 
     // Controls, by their design names.
-    QWidget* Panel_Navbar = nullptr;
     ClickLabel* Label36 = nullptr;
     ClickLabel* Label37 = nullptr;
     ClickLabel* Label114 = nullptr;
     ClickLabel* Label115 = nullptr;
     ClickLabel* Image19 = nullptr;
     ClickLabel* Image20 = nullptr;
-    QWidget* Panel2 = nullptr;
-    QPushButton* BitBtn2 = nullptr; // "Load File"
-    QPushButton* BitBtn1 = nullptr; // "Save File"
-    QPushButton* BitBtn6 = nullptr; // "Execute", off
-    QPushButton* BitBtn7 = nullptr; // "Execute", on
-    QScrollArea* MenuLeft = nullptr;
-    QWidget* PageArea = nullptr;
-    QWidget* PanelRight = nullptr;
-    QWidget* Panel31 = nullptr;
-    ClickLabel* Label1 = nullptr;
-    QPushButton* RichEditSmallButton = nullptr;
-    QWidget* DelphiHomePanel = nullptr;
-    QWidget* DelphiExamplesExecute = nullptr;
-    QWidget* DelphiExamplesTaskbar = nullptr;
-    QWidget* TestPapers = nullptr;
-    QWidget* Panel1 = nullptr;  // button block of the shell demonstrations
-    QWidget* Panel17 = nullptr; // button block of the taskbar demonstrations
-    QPushButton* HomeCloseButton = nullptr;
-    QPushButton* HomeCloseButton1 = nullptr;
-    QWidget* AuthorInfo = nullptr;
-    QLabel* AuthorName = nullptr;
-    QLabel* AuthorEmail = nullptr;
-    QLabel* AuthorWebsite = nullptr;
-    QWidget* pnl_YouTube_Recommended = nullptr;
-    QPushButton* Button49 = nullptr;
-    QTextEdit* RichEdit1 = nullptr;
-    WebDisplay* WebBrowser1 = nullptr;
-    CodeDisplay* SynMemo1 = nullptr;
     LeftMenu* leftMenu = nullptr;
-
-    // Whether the demonstration buttons also perform their snippet.
-    bool ExecuteMode = false;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+
+class ClickLabel;
+class CodeDisplay;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QTextEdit;
+class QWidget;
+class WebDisplay;
+
+// What the left menu and the topics (rtl/, examples/, links/, games/, demos/,
+// windows/) may use of the main window: its shared controls, by their design
+// names, and its shared operations. The main window implements it, so no
+// topic includes the main window's header.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // The main window itself: parent of pages, owner of dialogs and shell calls.
+    virtual QWidget* mainWindow() = 0;
+
+    // Brings the rich-text ("RichEdit"), web ("WebBrowser") or code ("SynMemo")
+    // display to front and resets the shared parts of the right-hand area.
+    virtual void ShowDisplay(const QString& key) = 0;
+    virtual void ShowHomeText() = 0;
+    // The one way any topic shows an address in the web display.
+    virtual void ShowWebPage(const QString& address, const QString& caption,
+                             bool placeholderFirst) = 0;
+
+    // The page stack beside the left menu.
+    virtual void bringToFront(QWidget* page) = 0;
+    // A full page joins the stack over the page area (docked to fill it).
+    virtual void addPage(QWidget* page) = 0;
+    virtual void setMenuLeftVisible(bool visible) = 0;
+    virtual bool menuLeftVisible() const = 0;
+    // The outer width the layout rules compare with.
+    virtual int windowWidth() const = 0;
+
+    // Handlers other topics run.
+    virtual void BitBtn3Click() = 0; // closes the full-page lists
+    virtual void Label7Click() = 0;  // opens the shell demonstrations
+    virtual void Label17Click() = 0; // opens the taskbar demonstrations
+
+    // Whether the demonstration buttons also perform their snippet.
+    bool ExecuteMode = false;
+
+    // Shared controls, by their design names.
+    QWidget* Panel_Navbar = nullptr;
+    QWidget* Panel2 = nullptr;
+    QPushButton* BitBtn2 = nullptr; // "Load File"
+    QPushButton* BitBtn1 = nullptr; // "Save File"
+    QPushButton* BitBtn6 = nullptr; // "Execute", off
+    QPushButton* BitBtn7 = nullptr; // "Execute", on
+    QScrollArea* MenuLeft = nullptr;
+    QWidget* PageArea = nullptr;
+    QWidget* PanelRight = nullptr;
+    QWidget* Panel31 = nullptr;
+    ClickLabel* Label1 = nullptr; // the header caption
+    QPushButton* RichEditSmallButton = nullptr;
+    QWidget* DelphiHomePanel = nullptr;
+    QWidget* DelphiExamplesExecute = nullptr;
+    QWidget* DelphiExamplesTaskbar = nullptr;
+    QWidget* TestPapers = nullptr;
+    QWidget* Panel1 = nullptr;  // button block of the shell demonstrations
+    QWidget* Panel17 = nullptr; // button block of the taskbar demonstrations
+    QPushButton* HomeCloseButton = nullptr;
+    QPushButton* HomeCloseButton1 = nullptr;
+    QWidget* AuthorInfo = nullptr;
+    QLabel* AuthorName = nullptr;
+    QLabel* AuthorEmail = nullptr;
+    QLabel* AuthorWebsite = nullptr;
+    QWidget* pnl_YouTube_Recommended = nullptr;
+    QPushButton* Button49 = nullptr;
+    QTextEdit* RichEdit1 = nullptr;
+    WebDisplay* WebBrowser1 = nullptr;
+    CodeDisplay* SynMemo1 = nullptr;
+};
