@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 
 const QString TForm_Home::HomeCaption = QString(169, QLatin1Char('.'));
 
@@ -451,6 +452,10 @@ void TForm_Home::showEvent(QShowEvent* event) {
     if (!shownOnce_) {
         shownOnce_ = true;
         FormShow();
+        QTimer::singleShot(0, this, [this] {
+            Timer2Timer();
+            QTimer::singleShot(0, this, &TForm_Home::Timer3Timer);
+        });
     }
 }
 
@@ -682,6 +687,8 @@ void TForm_Home::CodeEditor1Click() {}
 void TForm_Home::ShowVersion1Click() {}
 void TForm_Home::Button19Click() {}
 void TForm_Home::Button49Click() {}
+void TForm_Home::Timer2Timer() {}
+void TForm_Home::Timer3Timer() {}
 void TForm_Home::Label7Click() {}
 void TForm_Home::Label17Click() {}
 

@@ -51,6 +51,10 @@ public:
     // Handlers.
     void FormCreate();
     void FormShow();
+    // One-shot start-up steps, run once each on the event loop after the first
+    // showing, one after the other.
+    void Timer2Timer(); // the screen-size rule, then the test-paper lists
+    void Timer3Timer(); // the settings file and the window state
     void Label36Click();
     void RichEditSmallButtonClick();
     void HomeCloseButtonClick();

@@ -1,0 +1,57 @@
+#include "widgets/FileDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+class PlatformDialogs : public FileDialogs {
+public:
+    Choice openFile(QWidget* owner, const QString& title, const QStringList& filters) override {
+        QFileDialog dialog(owner, title);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        return run(dialog, filters);
+    }
+
+    Choice saveFile(QWidget* owner, const QString& title, const QStringList& filters,
+                    const QString& defaultSuffix) override {
+        QFileDialog dialog(owner, title);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(defaultSuffix);
+        // The caller asks before replacing, through confirm().
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        return run(dialog, filters);
+    }
+
+    bool confirm(QWidget* owner, const QString& question) override {
+        return QMessageBox::question(owner, QApplication::applicationDisplayName(), question,
+                                     QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+    }
+
+private:
+    static Choice run(QFileDialog& dialog, const QStringList& filters) {
+        dialog.setNameFilters(filters);
+        Choice choice;
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            choice.path = dialog.selectedFiles().constFirst();
+            choice.filterIndex = int(filters.indexOf(dialog.selectedNameFilter()));
+        }
+        return choice;
+    }
+};
+
+PlatformDialogs platformDialogs;
+FileDialogs* current = &platformDialogs;
+
+} // namespace
+
+FileDialogs& FileDialogs::instance() {
+    return *current;
+}
+
+void FileDialogs::setInstance(FileDialogs* dialogs) {
+    current = dialogs ? dialogs : &platformDialogs;
+}
