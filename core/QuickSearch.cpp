@@ -1,0 +1,126 @@
+#include "core/QuickSearch.h"
+
+#include <algorithm>
+
+namespace {
+
+// Word starts: after a non-alphanumeric character, at a lower-to-upper case
+// change ("AnsiPos" starts words at "Ansi" and "Pos"), and after "$".
+QVector<int> wordStarts(const QString& title) {
+    QVector<int> starts;
+    for (int i = 0; i < title.size(); ++i) {
+        const QChar c = title.at(i);
+        if (!c.isLetterOrNumber())
+            continue;
+        const bool first = i == 0 || !title.at(i - 1).isLetterOrNumber();
+        const bool camel = i > 0 && c.isUpper() && title.at(i - 1).isLower();
+        if (first || camel)
+            starts.append(i);
+    }
+    return starts;
+}
+
+} // namespace
+
+QStringList SearchIndex::words(const QString& query) {
+    return query.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+void SearchIndex::add(const SearchItem& item) {
+    items_.append({item, item.title.toLower(), item.body.toLower(), wordStarts(item.title)});
+}
+
+SearchTier SearchIndex::titleTier(const Entry& entry, const QString& word, bool wholeQuery) {
+    const QString& title = entry.foldedTitle;
+    if (wholeQuery && title == word)
+        return SearchTier::ExactTitle;
+    if (title.startsWith(word))
+        return SearchTier::TitleStart;
+    for (int at = int(title.indexOf(word)); at >= 0; at = int(title.indexOf(word, at + 1))) {
+        if (entry.titleWordStarts.contains(at))
+            return SearchTier::WordStart;
+    }
+    return title.contains(word) ? SearchTier::TitleSubstring : SearchTier::Body;
+}
+
+std::optional<SearchTier> SearchIndex::match(const Entry& entry, const QStringList& queryWords,
+                                             const QString& whole) {
+    // The whole query as one phrase in the title ranks as that title match.
+    SearchTier tier = titleTier(entry, whole, true);
+    if (tier != SearchTier::Body)
+        return tier;
+    if (queryWords.size() == 1) {
+        if (entry.foldedBody.contains(whole))
+            return SearchTier::Body;
+        return std::nullopt;
+    }
+    // Otherwise every word must be found, in the title or the body; the
+    // weakest word decides.
+    tier = SearchTier::TitleStart;
+    for (const QString& word : queryWords) {
+        const SearchTier wordTier = titleTier(entry, word, false);
+        if (wordTier == SearchTier::Body && !entry.foldedBody.contains(word))
+            return std::nullopt;
+        tier = std::max(tier, wordTier);
+    }
+    return tier;
+}
+
+QList<SearchHit> SearchIndex::search(const QString& query, int limit) const {
+    const QStringList queryWords = words(query);
+    QList<SearchHit> hits;
+    if (queryWords.isEmpty())
+        return hits;
+    const QString whole = queryWords.join(QLatin1Char(' '));
+
+    for (int i = 0; i < items_.size(); ++i) {
+        const Entry& entry = items_[i];
+        const std::optional<SearchTier> tier = match(entry, queryWords, whole);
+        if (!tier)
+            continue;
+        SearchHit hit;
+        hit.item = i;
+        hit.tier = *tier;
+        if (hit.tier == SearchTier::Body) {
+            // Show the first body line holding a word the title lacks.
+            for (const QString& word : queryWords) {
+                if (entry.foldedTitle.contains(word))
+                    continue;
+                const int at = int(entry.foldedBody.indexOf(word));
+                if (at < 0)
+                    continue;
+                const int from = int(entry.foldedBody.lastIndexOf(QLatin1Char('\n'), at)) + 1;
+                int to = int(entry.foldedBody.indexOf(QLatin1Char('\n'), at));
+                if (to < 0)
+                    to = int(entry.foldedBody.size());
+                // Lower-casing keeps lengths, so positions carry over to the body.
+                const QString line = entry.item.body.mid(from, to - from);
+                int lead = 0;
+                while (lead < line.size() && line.at(lead).isSpace())
+                    ++lead;
+                hit.line = line.mid(lead).trimmed();
+                hit.lineStart = at - from - lead;
+                hit.lineLength = int(word.size());
+                break;
+            }
+        }
+        hits.append(hit);
+    }
+
+    auto better = [this](const SearchHit& a, const SearchHit& b) {
+        if (a.tier != b.tier)
+            return a.tier < b.tier;
+        const QString& ta = items_[a.item].item.title;
+        const QString& tb = items_[b.item].item.title;
+        if (ta.size() != tb.size())
+            return ta.size() < tb.size();
+        return ta.compare(tb, Qt::CaseInsensitive) < 0;
+    };
+    if (hits.size() > limit) {
+        std::partial_sort(hits.begin(), hits.begin() + limit, hits.end(), better);
+        hits.erase(hits.begin() + limit, hits.end());
+    } else {
+        std::sort(hits.begin(), hits.end(), better);
+    }
+    return hits;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+// One thing the quick search can find: an RTL entry, a code example, a page,
+// a paper or a link entry.
+struct SearchItem {
+    QString kind;   // shown beside the title: "RTL", "Example", "Page", ...
+    QString title;  // the entry's own caption
+    QString body;   // further text searched after the title, line by line
+    int source = 0; // which provider opens it
+    int key = 0;    // the provider's own number for it
+};
+
+// How well an item matches, best first.
+enum class SearchTier { ExactTitle, TitleStart, WordStart, TitleSubstring, Body };
+
+struct SearchHit {
+    int item = 0; // index into the index's items
+    SearchTier tier = SearchTier::Body;
+    QString line;       // body hits: the first matching body line, trimmed
+    int lineStart = -1; // where in line the match is; -1: no body line
+    int lineLength = 0;
+};
+
+// The quick search over everything: case-insensitive; a query of several
+// words matches items holding all of them, each in its title or body.
+class SearchIndex {
+public:
+    void add(const SearchItem& item);
+    void reserve(int count) { items_.reserve(count); }
+    int size() const { return int(items_.size()); }
+    const SearchItem& item(int index) const { return items_[index].item; }
+
+    // The best `limit` hits: by tier, then shorter titles, then title order.
+    QList<SearchHit> search(const QString& query, int limit = 50) const;
+
+    // The query's words: split at blanks, in lower case.
+    static QStringList words(const QString& query);
+
+private:
+    struct Entry {
+        SearchItem item;
+        QString foldedTitle;
+        QString foldedBody;
+        QVector<int> titleWordStarts; // positions where a word begins in the title
+    };
+    static SearchTier titleTier(const Entry& entry, const QString& word, bool wholeQuery);
+    static std::optional<SearchTier> match(const Entry& entry, const QStringList& queryWords,
+                                           const QString& whole);
+
+    QVector<Entry> items_;
+};

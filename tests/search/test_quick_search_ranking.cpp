@@ -1,0 +1,86 @@
+#include "core/QuickSearch.h"
+
+#include <QTest>
+
+// Ranking over a small index: exact title, title start, word start, title
+// substring, then body text; all words of a query must be found.
+class TestQuickSearchRanking : public QObject {
+    Q_OBJECT
+
+    SearchIndex index;
+
+    QStringList titles(const QString& query) {
+        QStringList found;
+        for (const SearchHit& hit : index.search(query))
+            found << index.item(hit.item).title;
+        return found;
+    }
+
+private slots:
+    void initTestCase() {
+        const struct {
+            const char* kind;
+            const char* title;
+            const char* body;
+        } items[] = {
+            {"RTL", "AnsiPos", "Function\nFinds the position of a substring"},
+            {"RTL", "Pos", "Function\nFinds the position of a substring"},
+            {"RTL", "PosEx", "Function\nLike Pos, starting at an offset"},
+            {"RTL", "AnsiContainsStr", "Function\nWhether a text contains a substring"},
+            {"RTL", "Composite", "Type\nNot a real entry: holds pos inside a word"},
+            {"Example", "Read a text file line by line", "begin\n  ReadLn(F, Line);\nend."},
+            {"Example", "Write a text file", "begin\n  WriteLn(F, 'position');\nend."},
+            {"Page", "Introduction to Delphi", "The IDE\nA form holds components"},
+        };
+        for (const auto& i : items)
+            index.add({QLatin1String(i.kind), QLatin1String(i.title), QLatin1String(i.body), 0, 0});
+    }
+
+    void ranking_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("expected"); // the first results, in order
+        QTest::newRow("exact name first, then starts, word starts, substrings, body")
+            << "pos" << QStringList{"Pos", "PosEx", "AnsiPos", "Composite", "Write a text file"};
+        QTest::newRow("case is ignored") << "ANSIPOS" << QStringList{"AnsiPos"};
+        QTest::newRow("word start beats substring") << "contains" << QStringList{"AnsiContainsStr"};
+        QTest::newRow("all words must be found")
+            << "text file read" << QStringList{"Read a text file line by line"};
+        QTest::newRow("a phrase in the title ranks as the title")
+            << "text file" << QStringList{"Write a text file", "Read a text file line by line"};
+        QTest::newRow("a word only in the body")
+            << "components" << QStringList{"Introduction to Delphi"};
+        QTest::newRow("nothing found") << "zzz" << QStringList{};
+        QTest::newRow("blanks only") << "   " << QStringList{};
+    }
+    void ranking() {
+        QFETCH(QString, query);
+        QFETCH(QStringList, expected);
+        QCOMPARE(titles(query).mid(0, expected.size()), expected);
+        if (expected.isEmpty())
+            QVERIFY(titles(query).isEmpty());
+    }
+
+    void bodyHitShowsTheMatchingLineWithTheMatchMarked() {
+        const QList<SearchHit> hits = index.search(QStringLiteral("readln"));
+        QCOMPARE(hits.size(), 1);
+        QCOMPARE(hits[0].tier, SearchTier::Body);
+        QCOMPARE(hits[0].line, QStringLiteral("ReadLn(F, Line);"));
+        QCOMPARE(hits[0].line.mid(hits[0].lineStart, hits[0].lineLength), QStringLiteral("ReadLn"));
+    }
+
+    void titleHitShowsNoLine() {
+        const QList<SearchHit> hits = index.search(QStringLiteral("posex"));
+        QCOMPARE(hits.size(), 1);
+        QCOMPARE(hits[0].lineStart, -1);
+    }
+
+    void limitKeepsTheBest() {
+        const QList<SearchHit> hits = index.search(QStringLiteral("pos"), 2);
+        QCOMPARE(hits.size(), 2);
+        QCOMPARE(index.item(hits[0].item).title, QStringLiteral("Pos"));
+        QCOMPARE(index.item(hits[1].item).title, QStringLiteral("PosEx"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestQuickSearchRanking)
+#include "test_quick_search_ranking.moc"
