@@ -1,6 +1,8 @@
 #include "app/Unit_Home.h"
 
+#include "app/DisplayZoom.h"
 #include "app/LeftMenu.h"
+#include "app/QuickSearch.h"
 #include "core/EditorOptions.h"
 #include "platform/Shell.h"
 #include "widgets/CodeDisplay.h"
@@ -103,6 +105,7 @@ TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
 
     leftMenu = new LeftMenu(*this, *pages_);
     buildKeyboardCommands();
+    buildQuickSearchAndZoom();
 
     resize(1104, 672);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -375,6 +378,25 @@ void TForm_Home::buildKeyboardCommands() {
     }
     setMenuBar(mainMenu);
     mainMenu->hide(); // nothing in it is visible: no empty strip either
+}
+
+void TForm_Home::buildQuickSearchAndZoom() {
+    quickSearch = new QuickSearch(this, {});
+    auto* search = new QAction(this);
+    search->setObjectName(QStringLiteral("QuickSearchAction"));
+    search->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    search->setShortcutContext(Qt::WindowShortcut);
+    connect(search, &QAction::triggered, quickSearch, &QuickSearch::open);
+    addAction(search);
+    zoom = new DisplayZoom(this, [this] { return frontDisplay(); });
+}
+
+QWidget* TForm_Home::frontDisplay() const {
+    QWidget* page = pages_->front();
+    if (page == PanelRight)
+        return displays_->front();
+    // A page with a display of its own, such as the library entry's snippet.
+    return page ? page->findChild<CodeDisplay*>() : nullptr;
 }
 
 // --- the page stack -------------------------------------------------------

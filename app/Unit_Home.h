@@ -6,6 +6,8 @@
 #include <QString>
 
 class ClickLabel;
+class DisplayZoom;
+class QuickSearch;
 class CodeDisplay;
 class LeftMenu;
 class PageStack;
@@ -107,6 +109,11 @@ public:
     ClickLabel* Image19 = nullptr;
     ClickLabel* Image20 = nullptr;
     LeftMenu* leftMenu = nullptr;
+    // Beyond the designed commands: the quick search (Ctrl+K) and display zoom.
+    QuickSearch* quickSearch = nullptr;
+    DisplayZoom* zoom = nullptr;
+    // The display the user sees in the page area, if any.
+    QWidget* frontDisplay() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -122,6 +129,7 @@ private:
                                 const QString& subName, const QString& subCaption,
                                 const QString& blockName, QSize blockSize, int blockTop);
     void buildKeyboardCommands();
+    void buildQuickSearchAndZoom();
     void centreButtonBlocks();
     void setTaskbarShown(bool shown);
 

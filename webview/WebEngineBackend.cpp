@@ -29,6 +29,7 @@ public:
     void stop() override { QWebEngineView::stop(); }
     QUrl url() const override { return QWebEngineView::url(); }
     QString title() const override { return QWebEngineView::title(); }
+    void setZoomFactor(qreal factor) override { QWebEngineView::setZoomFactor(factor); }
 };
 
 } // namespace

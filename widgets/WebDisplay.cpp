@@ -46,6 +46,7 @@ bool WebDisplay::createView() {
     events.downloadRequested = [this](const QUrl& url) { emit downloadRequested(url); };
     view_ = engine->createView(this, std::move(events));
     layout()->addWidget(view_->widget());
+    view_->setZoomFactor(zoomFactor_);
     return true;
 }
 
@@ -66,4 +67,10 @@ void WebDisplay::stop() {
 
 QUrl WebDisplay::url() const {
     return view_ ? view_->url() : QUrl();
+}
+
+void WebDisplay::setZoomFactor(qreal factor) {
+    zoomFactor_ = factor;
+    if (view_)
+        view_->setZoomFactor(factor);
 }

@@ -22,6 +22,10 @@ public:
     // Stops the current loading; nothing to stop before first use.
     void stop();
 
+    // The page scale, kept for the run; applied to the view once it exists.
+    void setZoomFactor(qreal factor);
+    qreal zoomFactor() const { return zoomFactor_; }
+
     bool isCreated() const { return view_ != nullptr; }
     // The page shown or being loaded; empty before first use.
     QUrl url() const;
@@ -38,4 +42,5 @@ private:
     bool createView();
 
     WebView* view_ = nullptr;
+    qreal zoomFactor_ = 1.0;
 };

@@ -26,6 +26,8 @@ public:
     // The page shown or being loaded.
     virtual QUrl url() const = 0;
     virtual QString title() const = 0;
+    // Scales the page; 1.0 is its own size.
+    virtual void setZoomFactor(qreal factor) = 0;
 };
 
 // What a view reports; each is called from the event loop.

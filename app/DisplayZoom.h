@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+class RichTextZoom;
+
+// Ctrl+= (and Ctrl++), Ctrl+- and Ctrl+0: the display in front gets larger,
+// smaller or its designed size again. Each display keeps its own size for
+// the run.
+class DisplayZoom : public QObject {
+    Q_OBJECT
+public:
+    // frontDisplay names the display the user sees: a rich-text, web or code display.
+    DisplayZoom(QWidget* window, std::function<QWidget*()> frontDisplay);
+
+    void zoomIn() { step(+1); }
+    void zoomOut() { step(-1); }
+    void zoomReset() { step(0); }
+
+    // The scale of a display, 1.0 for its designed size.
+    qreal factor(QWidget* display) const;
+
+private:
+    void step(int direction);
+    void apply(QWidget* display, qreal factor);
+
+    std::function<QWidget*()> frontDisplay_;
+    QHash<QWidget*, int> levels_; // index into the factor steps
+    QHash<QWidget*, RichTextZoom*> richText_;
+};

@@ -1,0 +1,260 @@
+#include "app/QuickSearch.h"
+
+#include "widgets/Controls.h"
+#include "widgets/SearchSource.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ResultLimit = 50;
+constexpr int PopupWidth = 560;
+constexpr int LineContext = 40; // characters shown either side of a body match
+
+enum Role { HitRole = Qt::UserRole, KindRole, LineRole, MatchStartRole, MatchLengthRole };
+
+// Kind and title on the first line; for a body match, the matching line with
+// the match in bold on the second.
+class ResultDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem plain = option;
+        initStyleOption(&plain, index);
+        plain.text.clear();
+        QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &plain, painter);
+
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->setPen(
+            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        const QRect area = option.rect.adjusted(6, 2, -6, -2);
+        const QFontMetrics metrics(option.font);
+        QFont bold = option.font;
+        bold.setBold(true);
+        const QString kind = index.data(KindRole).toString();
+        const QString title = index.data(Qt::DisplayRole).toString();
+        painter->setFont(bold);
+        const int kindWidth = QFontMetrics(bold).horizontalAdvance(kind + QStringLiteral("  "));
+        painter->drawText(area.left(), area.top() + metrics.ascent(), kind);
+        painter->setFont(option.font);
+        painter->drawText(
+            QRect(area.left() + kindWidth, area.top(), area.width() - kindWidth, metrics.height()),
+            Qt::AlignLeft | Qt::AlignTop,
+            metrics.elidedText(title, Qt::ElideRight, area.width() - kindWidth));
+
+        const QString line = index.data(LineRole).toString();
+        if (line.isEmpty())
+            return;
+        const int start = index.data(MatchStartRole).toInt();
+        const int length = index.data(MatchLengthRole).toInt();
+        const int y = area.top() + metrics.height() + metrics.ascent();
+        int x = area.left() + 12;
+        const QString parts[] = {line.left(start), line.mid(start, length),
+                                 line.mid(start + length)};
+        for (int i = 0; i < 3; ++i) {
+            painter->setFont(i == 1 ? bold : option.font);
+            const QFontMetrics m(painter->font());
+            const QString text = m.elidedText(parts[i], Qt::ElideRight, area.right() - x);
+            painter->drawText(x, y, text);
+            x += m.horizontalAdvance(text);
+        }
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const int lines = index.data(LineRole).toString().isEmpty() ? 1 : 2;
+        return QSize(PopupWidth, QFontMetrics(option.font).height() * lines + 6);
+    }
+};
+
+// A long body line shortened around its match.
+void clipAroundMatch(QString& line, int& start, int length) {
+    if (line.size() <= 2 * LineContext + length)
+        return;
+    const int from = qMax(0, start - LineContext);
+    const QString ellipsis = QStringLiteral("…");
+    QString clipped = line.mid(from, start - from + length + LineContext);
+    int newStart = start - from;
+    if (from > 0) {
+        clipped.prepend(ellipsis);
+        ++newStart;
+    }
+    if (from + clipped.size() < line.size())
+        clipped.append(ellipsis);
+    line = clipped;
+    start = newStart;
+}
+
+} // namespace
+
+QuickSearch::QuickSearch(QWidget* window, QList<SearchSource*> sources)
+    : QFrame(window), sources_(std::move(sources)) {
+    setObjectName(QStringLiteral("QuickSearch"));
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    field_ = new QLineEdit(this);
+    field_->setObjectName(QStringLiteral("QuickSearchField"));
+    field_->setPlaceholderText(QStringLiteral("Search the library, examples, pages and papers"));
+    field_->setFont(tahoma(16));
+    field_->installEventFilter(this);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("QuickSearchStatus"));
+    status_->setFont(tahoma(13));
+    results_ = new QListWidget(this);
+    results_->setObjectName(QStringLiteral("QuickSearchResults"));
+    results_->setFont(tahoma(13));
+    results_->setItemDelegate(new ResultDelegate(results_));
+    results_->setUniformItemSizes(false);
+    results_->installEventFilter(this);
+    layout->addWidget(field_);
+    layout->addWidget(status_);
+    layout->addWidget(results_);
+    connect(field_, &QLineEdit::textChanged, this, &QuickSearch::runQuery);
+    connect(results_, &QListWidget::itemActivated, this, &QuickSearch::openSelected);
+    hide();
+}
+
+QuickSearch::~QuickSearch() {
+    if (builder_) {
+        builder_->wait();
+        delete builder_;
+    }
+}
+
+std::unique_ptr<SearchIndex> QuickSearch::buildIndex(const QList<SearchSource*>& sources) {
+    auto index = std::make_unique<SearchIndex>();
+    for (int s = 0; s < sources.size(); ++s) {
+        for (SearchItem item : sources[s]->searchItems()) {
+            item.source = s;
+            index->add(item);
+        }
+    }
+    return index;
+}
+
+void QuickSearch::startBuilding() {
+    if (builder_ || index_)
+        return;
+    status_->setText(QStringLiteral("Building the search index…"));
+    status_->show();
+    auto built = std::make_shared<std::unique_ptr<SearchIndex>>();
+    builder_ = QThread::create([sources = sources_, built] { *built = buildIndex(sources); });
+    connect(builder_, &QThread::finished, this, [this, built] { indexBuilt(built->release()); });
+    builder_->start();
+}
+
+void QuickSearch::waitForIndex() {
+    if (index_ || !builder_)
+        return;
+    builder_->wait();
+    // The finished signal is queued to this object.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void QuickSearch::indexBuilt(SearchIndex* index) {
+    index_.reset(index);
+    builder_->deleteLater();
+    builder_ = nullptr;
+    status_->hide();
+    runQuery();
+}
+
+void QuickSearch::open() {
+    if (isHidden())
+        focusBefore_ = QApplication::focusWidget();
+    place();
+    show();
+    raise();
+    field_->setFocus();
+    field_->selectAll();
+    startBuilding();
+}
+
+void QuickSearch::close() {
+    hide();
+    if (focusBefore_)
+        focusBefore_->setFocus();
+}
+
+void QuickSearch::place() {
+    QWidget* window = parentWidget();
+    const int width = qMin(PopupWidth, window->width() - 20);
+    const int height = qMin(420, window->height() - 90);
+    setGeometry((window->width() - width) / 2, 70, width, height);
+}
+
+void QuickSearch::runQuery() {
+    results_->clear();
+    hits_.clear();
+    if (!index_)
+        return;
+    hits_ = index_->search(field_->text(), ResultLimit);
+    for (int i = 0; i < hits_.size(); ++i) {
+        const SearchHit& hit = hits_[i];
+        const SearchItem& item = index_->item(hit.item);
+        auto* row = new QListWidgetItem(item.title, results_);
+        row->setData(HitRole, i);
+        row->setData(KindRole, item.kind);
+        if (hit.lineStart >= 0) {
+            QString line = hit.line;
+            int start = hit.lineStart;
+            clipAroundMatch(line, start, hit.lineLength);
+            row->setData(LineRole, line);
+            row->setData(MatchStartRole, start);
+            row->setData(MatchLengthRole, hit.lineLength);
+        }
+    }
+    if (!hits_.isEmpty())
+        results_->setCurrentRow(0);
+    status_->setVisible(hits_.isEmpty() && !field_->text().trimmed().isEmpty());
+    status_->setText(QStringLiteral("No results"));
+}
+
+void QuickSearch::openSelected() {
+    const int row = results_->currentRow();
+    if (row < 0 || row >= hits_.size())
+        return;
+    const SearchItem item = index_->item(hits_[row].item);
+    close();
+    sources_[item.source]->openSearchItem(item.key);
+}
+
+bool QuickSearch::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QFrame::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    switch (key) {
+    case Qt::Key_Escape:
+        close();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        openSelected();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (watched == field_) {
+            // The field keeps the focus; the keys move the selection.
+            QCoreApplication::sendEvent(results_, event);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QFrame::eventFilter(watched, event);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/QuickSearch.h"
+
+#include <QFrame>
+#include <QList>
+#include <QPointer>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class SearchSource;
+
+// The quick search pop-up over the main window (Ctrl+K): a field and the
+// results as the user types. The index is built on first use, off the
+// user-interface thread, from every topic's search source.
+class QuickSearch : public QFrame {
+    Q_OBJECT
+public:
+    QuickSearch(QWidget* window, QList<SearchSource*> sources);
+    ~QuickSearch() override;
+
+    // Sources join before the first search builds the index.
+    void addSource(SearchSource* source) { sources_.append(source); }
+
+    void open();
+    void close();
+    // Opens the selected result, as a click on its entry would.
+    void openSelected();
+
+    bool isIndexReady() const { return index_ != nullptr; }
+    // Waits for the index; for tests and benchmarks.
+    void waitForIndex();
+    const SearchIndex* index() const { return index_.get(); }
+
+    // Builds the index from the sources, on the calling thread.
+    static std::unique_ptr<SearchIndex> buildIndex(const QList<SearchSource*>& sources);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void startBuilding();
+    void indexBuilt(SearchIndex* index);
+    void runQuery();
+    void place();
+
+    QList<SearchSource*> sources_;
+    QLineEdit* field_;
+    QLabel* status_;
+    QListWidget* results_;
+    std::unique_ptr<SearchIndex> index_;
+    QList<SearchHit> hits_;
+    QPointer<QWidget> focusBefore_;
+    QThread* builder_ = nullptr;
+};

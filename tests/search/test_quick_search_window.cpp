@@ -1,0 +1,141 @@
+#include "app/DisplayZoom.h"
+#include "app/QuickSearch.h"
+#include "app/Unit_Home.h"
+#include "widgets/CodeDisplay.h"
+#include "widgets/PageStack.h"
+#include "widgets/SearchSource.h"
+#include "widgets/WebDisplay.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+namespace {
+
+// A source of three items that records what it was asked to open.
+class FixtureSource : public SearchSource {
+public:
+    QList<int> opened;
+    QList<SearchItem> searchItems() const override {
+        return {
+            {QStringLiteral("RTL"), QStringLiteral("AnsiPos"), QStringLiteral("Function"), 0, 11},
+            {QStringLiteral("RTL"), QStringLiteral("Pos"), QStringLiteral("Function"), 0, 12},
+            {QStringLiteral("Example"), QStringLiteral("Read a file"),
+             QStringLiteral("begin\n  AssignFile(F, Name);\nend."), 0, 13}};
+    }
+    void openSearchItem(int key) override { opened << key; }
+};
+
+qreal pointSizeAt(QTextEdit* edit, int position) {
+    QTextCursor cursor(edit->document());
+    cursor.setPosition(position);
+    return cursor.charFormat().fontPointSize();
+}
+
+} // namespace
+
+class TestQuickSearchWindow : public QObject {
+    Q_OBJECT
+
+    TForm_Home* home = nullptr;
+    FixtureSource source;
+
+    QLineEdit* field() { return home->findChild<QLineEdit*>(QStringLiteral("QuickSearchField")); }
+    QListWidget* results() {
+        return home->findChild<QListWidget*>(QStringLiteral("QuickSearchResults"));
+    }
+    void type(const QString& text) {
+        field()->clear();
+        QTest::keyClicks(field(), text);
+    }
+
+private slots:
+    void initTestCase() {
+        home = new TForm_Home;
+        home->quickSearch->addSource(&source);
+        home->show();
+        QApplication::setActiveWindow(home);
+        QVERIFY(QTest::qWaitForWindowActive(home));
+    }
+    void cleanupTestCase() { delete home; }
+
+    void ctrlKOpensWithFocusAndEscapeGivesFocusBack() {
+        home->RichEdit1->setFocus();
+        QVERIFY(home->quickSearch->isHidden());
+        QTest::keyClick(home, Qt::Key_K, Qt::ControlModifier);
+        QVERIFY(home->quickSearch->isVisible());
+        QCOMPARE(QApplication::focusWidget(), field());
+        home->quickSearch->waitForIndex();
+        QVERIFY(home->quickSearch->isIndexReady());
+        QTest::keyClick(field(), Qt::Key_Escape);
+        QVERIFY(home->quickSearch->isHidden());
+        QCOMPARE(QApplication::focusWidget(), home->RichEdit1);
+    }
+
+    void arrowsMoveAndEnterOpensTheSelectedResult() {
+        home->quickSearch->open();
+        home->quickSearch->waitForIndex();
+        type(QStringLiteral("pos"));
+        QCOMPARE(results()->count(), 2);
+        QCOMPARE(results()->item(0)->text(), QStringLiteral("Pos"));
+        QTest::keyClick(field(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), field());
+        QCOMPARE(results()->currentRow(), 1);
+        source.opened.clear();
+        QTest::keyClick(field(), Qt::Key_Return);
+        QCOMPARE(source.opened, QList<int>{11});
+        QVERIFY(home->quickSearch->isHidden());
+    }
+
+    void aBodyMatchShowsItsLine() {
+        home->quickSearch->open();
+        home->quickSearch->waitForIndex();
+        type(QStringLiteral("assignfile"));
+        QCOMPARE(results()->count(), 1);
+        const QString line = results()->item(0)->data(Qt::UserRole + 2).toString();
+        QCOMPARE(line, QStringLiteral("AssignFile(F, Name);"));
+        home->quickSearch->close();
+    }
+
+    void zoomKeysOnTheRichTextDisplay() {
+        home->ShowDisplay(QStringLiteral("RichEdit"));
+        home->ShowHomeText();
+        QTextEdit* text = home->RichEdit1;
+        const qreal designed = pointSizeAt(text, 1); // the welcome title
+        QVERIFY(designed > 0);
+        QTest::keyClick(home, Qt::Key_Equal, Qt::ControlModifier);
+        QTest::keyClick(home, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(pointSizeAt(text, 1), designed * 1.25);
+        // New text keeps the factor: the welcome text written again.
+        home->ShowHomeText();
+        QTRY_COMPARE(pointSizeAt(text, 1), designed * 1.25);
+        QTest::keyClick(home, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(pointSizeAt(text, 1), designed * 1.1);
+        QTest::keyClick(home, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(pointSizeAt(text, 1), designed);
+    }
+
+    void zoomKeysOnTheCodeAndWebDisplays() {
+        home->ShowDisplay(QStringLiteral("SynMemo"));
+        QTest::keyClick(home, Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(home->SynMemo1->SendScintilla(QsciScintillaBase::SCI_GETZOOM) > 0);
+        QTest::keyClick(home, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(home->SynMemo1->SendScintilla(QsciScintillaBase::SCI_GETZOOM), 0L);
+
+        // The web display keeps its factor even before its engine starts.
+        home->ShowDisplay(QStringLiteral("WebBrowser"));
+        QTest::keyClick(home, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(home->WebBrowser1->zoomFactor(), 0.9);
+        QTest::keyClick(home, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(home->WebBrowser1->zoomFactor(), 1.0);
+        // Each display keeps its own size: the code display was left at its own.
+        QCOMPARE(home->zoom->factor(home->SynMemo1), 1.0);
+    }
+};
+
+QTEST_MAIN(TestQuickSearchWindow)
+#include "test_quick_search_window.moc"
