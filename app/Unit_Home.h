@@ -9,6 +9,7 @@ class ClickLabel;
 class CodeDisplay;
 class LeftMenu;
 class PageStack;
+class ProgrammingGames;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -69,6 +70,8 @@ public:
     void BitBtn3Click() override;
     void Label7Click() override;
     void Label17Click() override;
+    void Label147Click();
+    void Label148Click();
     // Commands whose content comes with later features: they show their
     // side window, or do nothing yet.
     void Print1Click();
@@ -107,6 +110,7 @@ public:
     ClickLabel* Image19 = nullptr;
     ClickLabel* Image20 = nullptr;
     LeftMenu* leftMenu = nullptr;
+    ProgrammingGames* programmingGames = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
