@@ -44,7 +44,7 @@ Application::Application() {
     documentation_ = std::make_unique<TForm6>(main);
     settings_ = std::make_unique<TForm7>(main);
     picture_ = std::make_unique<TForm8>(main);
-    game_ = std::make_unique<TForm9>(main);
+    game_ = std::make_unique<TForm9>(*home_);
     home_->setSideWindows({about_.get(), emailUs_.get(), documentation_.get(), settings_.get(),
                            picture_.get(), game_.get()});
 }

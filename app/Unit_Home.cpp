@@ -4,6 +4,7 @@
 #include "app/LeftMenu.h"
 #include "app/QuickSearch.h"
 #include "core/EditorOptions.h"
+#include "games/ProgrammingGames.h"
 #include "platform/Shell.h"
 #include "widgets/CodeDisplay.h"
 #include "widgets/Controls.h"
@@ -104,6 +105,7 @@ TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
     pages_->setStacked(MenuLeft, false);
 
     leftMenu = new LeftMenu(*this, *pages_);
+    programmingGames = new ProgrammingGames(*this);
     buildKeyboardCommands();
     buildQuickSearchAndZoom();
 
@@ -713,6 +715,12 @@ void TForm_Home::Timer2Timer() {}
 void TForm_Home::Timer3Timer() {}
 void TForm_Home::Label7Click() {}
 void TForm_Home::Label17Click() {}
+void TForm_Home::Label147Click() {
+    programmingGames->Label147Click();
+}
+void TForm_Home::Label148Click() {
+    programmingGames->Label148Click();
+}
 
 void TForm_Home::ShowWebPage(const QString& address, const QString& caption,
                              bool placeholderFirst) {

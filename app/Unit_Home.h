@@ -11,6 +11,7 @@ class QuickSearch;
 class CodeDisplay;
 class LeftMenu;
 class PageStack;
+class ProgrammingGames;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -71,6 +72,8 @@ public:
     void BitBtn3Click() override;
     void Label7Click() override;
     void Label17Click() override;
+    void Label147Click();
+    void Label148Click();
     // Commands whose content comes with later features: they show their
     // side window, or do nothing yet.
     void Print1Click();
@@ -114,6 +117,7 @@ public:
     DisplayZoom* zoom = nullptr;
     // The display the user sees in the page area, if any.
     QWidget* frontDisplay() const;
+    ProgrammingGames* programmingGames = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -79,7 +79,8 @@ QSize DockLayout::minimumSize() const {
         if (e.dock == Dock::Top || e.dock == Dock::Bottom)
             height += fixedHeight(w);
     }
-    return {0, height};
+    const QMargins m = contentsMargins();
+    return {m.left() + m.right(), height + m.top() + m.bottom()};
 }
 
 QSize DockLayout::sizeHint() const {
@@ -88,7 +89,7 @@ QSize DockLayout::sizeHint() const {
 
 void DockLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
-    QRect free = rect;
+    QRect free = rect.marginsRemoved(contentsMargins());
     for (const Entry& e : entries_) {
         QWidget* w = e.item->widget();
         if (!w || w->isHidden() || e.dock == Dock::Fill)

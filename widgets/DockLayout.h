@@ -11,7 +11,8 @@ enum class Dock { Top, Bottom, Left, Right, Fill };
 // (height for Top/Bottom, width for Left/Right), set with setFixedHeight or
 // setFixedWidth; Fill children all share the remaining rectangle, so which
 // one shows is decided by their order (see PageStack). Hidden children take
-// no room.
+// no room. The layout's contents margins are kept free along the parent's
+// edges (none unless set).
 class DockLayout : public QLayout {
 public:
     explicit DockLayout(QWidget* parent);

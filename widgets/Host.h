@@ -46,6 +46,8 @@ public:
 
     // Whether the demonstration buttons also perform their snippet.
     bool ExecuteMode = false;
+    // The game's colour problem: the target's index in the game's colour table.
+    int DummyInt = 0;
 
     // Shared controls, by their design names.
     QWidget* Panel_Navbar = nullptr;
