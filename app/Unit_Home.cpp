@@ -1,6 +1,7 @@
 #include "app/Unit_Home.h"
 
 #include "app/LeftMenu.h"
+#include "app/Unit_Settings.h"
 #include "core/EditorOptions.h"
 #include "platform/Shell.h"
 #include "widgets/CodeDisplay.h"
@@ -10,6 +11,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SideWindow.h"
 #include "widgets/WebDisplay.h"
+#include "windows/VersionAndPrinting.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -102,6 +104,8 @@ TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
     pages_->setStacked(MenuLeft, false);
 
     leftMenu = new LeftMenu(*this, *pages_);
+    settingsStartup_ = std::make_unique<SettingsStartup>(*this);
+    versionAndPrinting_ = std::make_unique<VersionAndPrinting>(*this);
     buildKeyboardCommands();
 
     resize(1104, 672);
@@ -679,16 +683,11 @@ void TForm_Home::BitBtn3Click() {
 
 // --- commands of later features ------------------------------------------------------------
 
-void TForm_Home::Print1Click() {}
-void TForm_Home::PrintAllForms1Click() {}
 void TForm_Home::CopySourceCode1Click() {}
 void TForm_Home::OpenFileLocation1Click() {}
 void TForm_Home::CodeEditor1Click() {}
-void TForm_Home::ShowVersion1Click() {}
 void TForm_Home::Button19Click() {}
 void TForm_Home::Button49Click() {}
-void TForm_Home::Timer2Timer() {}
-void TForm_Home::Timer3Timer() {}
 void TForm_Home::Label7Click() {}
 void TForm_Home::Label17Click() {}
 
@@ -711,4 +710,20 @@ void TForm_Home::About1Click() {
 }
 void TForm_Home::DocumentationFiles1Click() {
     sideWindows_.documentation->showWindow();
+}
+
+void TForm_Home::Timer2Timer() {
+    settingsStartup_->applyScreenSizeRule();
+}
+void TForm_Home::Timer3Timer() {
+    settingsStartup_->Timer3Timer();
+}
+void TForm_Home::ShowVersion1Click() {
+    versionAndPrinting_->ShowVersion1Click();
+}
+void TForm_Home::Print1Click() {
+    versionAndPrinting_->Print1Click();
+}
+void TForm_Home::PrintAllForms1Click() {
+    versionAndPrinting_->PrintAllForms1Click();
 }
