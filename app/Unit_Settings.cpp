@@ -15,10 +15,6 @@
 
 namespace {
 
-QFont msSansSerif(int pixelSize) {
-    return designFont(QStringLiteral("MS Sans Serif"), pixelSize);
-}
-
 void report(const SettingsFile::Failure& failure) {
     if (failure.kind == SettingsFile::Failure::Create)
         Messages::cannotCreate(failure.path, failure.reason);

@@ -14,10 +14,6 @@
 
 namespace {
 
-QFont msSansSerif(int pixelSize, bool bold = false) {
-    return designFont(QStringLiteral("MS Sans Serif"), pixelSize, bold);
-}
-
 constexpr quint32 Blue = 0xFF0000;          // clBlue
 constexpr quint32 TitleBarColor = 0x808080; // clGray
 

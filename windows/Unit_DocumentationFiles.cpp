@@ -69,7 +69,7 @@ TForm6::TForm6(QWidget* mainWindow, const QString& contentRoot)
     BitBtn7->setGeometry(0, 0, 167, 65);
     connect(BitBtn7, &QPushButton::clicked, this, &TForm6::BitBtn7Click);
 
-    const QFont buttonFont = designFont(QStringLiteral("MS Sans Serif"), 16);
+    const QFont buttonFont = msSansSerif(16);
     for (const Document& document : Documents) {
         QPushButton* button = makeButton(this, QLatin1String(document.name),
                                          QLatin1String(document.caption), buttonFont);

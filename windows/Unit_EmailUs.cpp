@@ -26,8 +26,8 @@ TForm3::TForm3(QWidget* mainWindow, const TForm2& about)
     : SideWindow(mainWindow, QStringLiteral("Form3"), QStringLiteral("Email Us"), QSize(652, 333),
                  Border::Single),
       about_(about) {
-    Panel1 = makePanel(this, QStringLiteral("Panel1"), Contacts::MakerEmail, 0xF0F0F0,
-                       designFont(QStringLiteral("MS Sans Serif"), 16));
+    Panel1 =
+        makePanel(this, QStringLiteral("Panel1"), Contacts::MakerEmail, 0xF0F0F0, msSansSerif(16));
     Panel1->setFixedHeight(25);
     dockInto(this, Panel1, Dock::Top);
 

@@ -85,6 +85,9 @@ private slots:
         QCOMPARE(maximised->geometry(), QRect(19, 19, 494, 38));
         QCOMPARE(fullScreen->geometry(), QRect(19, 83, 494, 38));
         QCOMPARE(maximised->font().pixelSize(), 24);
+        // The captions fit their boxes: none is cut off.
+        for (QCheckBox* box : {maximised, fullScreen})
+            QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->text()));
         QVERIFY(maximised->isEnabled());
         QVERIFY(!maximised->isChecked());
         QVERIFY(!fullScreen->isEnabled());
