@@ -103,8 +103,9 @@ void TForm7::Button2Click() {
 }
 
 void SettingsStartup::applyScreenSizeRule() {
+    // In device pixels: a scaled desktop reports a smaller logical size.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        applyScreenSizeRule(screen->size());
+        applyScreenSizeRule((QSizeF(screen->size()) * screen->devicePixelRatio()).toSize());
 }
 
 void SettingsStartup::applyScreenSizeRule(const QSize& screen) {

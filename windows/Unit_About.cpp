@@ -4,7 +4,6 @@
 #include "widgets/Controls.h"
 #include "windows/Contacts.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -188,8 +187,8 @@ void TForm2::buildNotebook(QWidget* parent) {
     TabbedNotebook1->addTab(Memo2, QStringLiteral("Shortcut Keys"));
 }
 
-QWidget* TForm2::buildContactHalf(QWidget* page, const QRect& area, const QString& barName,
-                                  const QString& barCaption, int firstRow, int rowCount) {
+void TForm2::buildContactHalf(QWidget* page, const QRect& area, const QString& barName,
+                              const QString& barCaption, int firstRow, int rowCount) {
     auto* half = new QWidget(page);
     half->setGeometry(area);
     ClickLabel* bar =
@@ -215,7 +214,6 @@ QWidget* TForm2::buildContactHalf(QWidget* page, const QRect& area, const QStrin
         if (row.click)
             connect(link, &ClickLabel::clicked, this, row.click);
     }
-    return half;
 }
 
 void TForm2::openMail(const QString& address) {

@@ -42,8 +42,8 @@ public:
 
 private:
     void buildNotebook(QWidget* parent);
-    QWidget* buildContactHalf(QWidget* page, const QRect& area, const QString& barName,
-                              const QString& barCaption, int firstRow, int rowCount);
+    void buildContactHalf(QWidget* page, const QRect& area, const QString& barName,
+                          const QString& barCaption, int firstRow, int rowCount);
     void openMail(const QString& address);
     void openWeb(const QString& address);
 };
