@@ -35,12 +35,14 @@ void Application::registerFonts() {
 
 Application::Application() {
     QApplication::setApplicationName(QStringLiteral("Codalune"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Codalune"));
+    // The application's name on the desktop. No display name is set: Qt would
+    // append it to every window's caption.
+    QGuiApplication::setDesktopFileName(QStringLiteral("codalune"));
     registerFonts();
     home_ = std::make_unique<TForm_Home>();
     QWidget* main = home_.get();
     about_ = std::make_unique<TForm2>(main);
-    emailUs_ = std::make_unique<TForm3>(main);
+    emailUs_ = std::make_unique<TForm3>(main, *about_);
     documentation_ = std::make_unique<TForm6>(main);
     settings_ = std::make_unique<TForm7>(main);
     picture_ = std::make_unique<TForm8>(main);

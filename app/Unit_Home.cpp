@@ -3,6 +3,7 @@
 #include "app/DisplayZoom.h"
 #include "app/LeftMenu.h"
 #include "app/QuickSearch.h"
+#include "app/Unit_Settings.h"
 #include "core/EditorOptions.h"
 #include "games/ProgrammingGames.h"
 #include "platform/Shell.h"
@@ -13,6 +14,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SideWindow.h"
 #include "widgets/WebDisplay.h"
+#include "windows/VersionAndPrinting.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -106,6 +108,8 @@ TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
 
     leftMenu = new LeftMenu(*this, *pages_);
     programmingGames = new ProgrammingGames(*this);
+    settingsStartup_ = std::make_unique<SettingsStartup>(*this);
+    versionAndPrinting_ = std::make_unique<VersionAndPrinting>(*this);
     buildKeyboardCommands();
     buildQuickSearchAndZoom();
 
@@ -703,16 +707,11 @@ void TForm_Home::BitBtn3Click() {
 
 // --- commands of later features ------------------------------------------------------------
 
-void TForm_Home::Print1Click() {}
-void TForm_Home::PrintAllForms1Click() {}
 void TForm_Home::CopySourceCode1Click() {}
 void TForm_Home::OpenFileLocation1Click() {}
 void TForm_Home::CodeEditor1Click() {}
-void TForm_Home::ShowVersion1Click() {}
 void TForm_Home::Button19Click() {}
 void TForm_Home::Button49Click() {}
-void TForm_Home::Timer2Timer() {}
-void TForm_Home::Timer3Timer() {}
 void TForm_Home::Label7Click() {}
 void TForm_Home::Label17Click() {}
 void TForm_Home::Label147Click() {
@@ -741,4 +740,20 @@ void TForm_Home::About1Click() {
 }
 void TForm_Home::DocumentationFiles1Click() {
     sideWindows_.documentation->showWindow();
+}
+
+void TForm_Home::Timer2Timer() {
+    settingsStartup_->applyScreenSizeRule();
+}
+void TForm_Home::Timer3Timer() {
+    settingsStartup_->Timer3Timer();
+}
+void TForm_Home::ShowVersion1Click() {
+    versionAndPrinting_->ShowVersion1Click();
+}
+void TForm_Home::Print1Click() {
+    versionAndPrinting_->Print1Click();
+}
+void TForm_Home::PrintAllForms1Click() {
+    versionAndPrinting_->PrintAllForms1Click();
 }

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
+
 class ClickLabel;
 class DisplayZoom;
 class QuickSearch;
@@ -17,7 +19,9 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QTextEdit;
+class SettingsStartup;
 class SideWindow;
+class VersionAndPrinting;
 class WebDisplay;
 
 // The side windows, created after the main window in this order.
@@ -140,6 +144,8 @@ private:
     PageStack* pages_ = nullptr;
     PageStack* displays_ = nullptr;
     SideWindows sideWindows_;
+    std::unique_ptr<SettingsStartup> settingsStartup_;
+    std::unique_ptr<VersionAndPrinting> versionAndPrinting_;
     bool shownOnce_ = false;
     bool taskbarHidden_ = false;
 };

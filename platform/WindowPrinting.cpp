@@ -1,14 +1,19 @@
 #include "platform/WindowPrinting.h"
 
+#include <QPageLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
 
-QRect printedImageRect(const QSize& logicalSize, int screenDpi, int printerDpi) {
+QRect printedImageRect(const QSize& logicalSize, int screenDpi, int printerDpi,
+                       const QSize& printable) {
     const auto scaled = [&](int pixels) { return int(qint64(pixels) * printerDpi / screenDpi); };
-    return QRect(0, 0, scaled(logicalSize.width()), scaled(logicalSize.height()));
+    const QSize physical(scaled(logicalSize.width()), scaled(logicalSize.height()));
+    if (physical.width() <= printable.width() && physical.height() <= printable.height())
+        return QRect(QPoint(0, 0), physical);
+    return QRect(QPoint(0, 0), physical.scaled(printable, Qt::KeepAspectRatio));
 }
 
 bool printWindowImage(QWidget* window, QPrinter& printer, QString* error) {
@@ -19,8 +24,10 @@ bool printWindowImage(QWidget* window, QPrinter& printer, QString* error) {
             *error = QStringLiteral("Printer selected is not valid");
         return false;
     }
+    const QSize printable = printer.pageLayout().paintRectPixels(printer.resolution()).size();
     painter.drawPixmap(
-        printedImageRect(window->size(), window->logicalDpiX(), printer.resolution()), image);
+        printedImageRect(window->size(), window->logicalDpiX(), printer.resolution(), printable),
+        image);
     painter.end();
     return true;
 }

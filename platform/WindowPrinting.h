@@ -7,9 +7,12 @@ class QPrinter;
 class QWidget;
 
 // Where a window's image lands on the page, in printer pixels: at the top
-// left, keeping its physical size on screen (screen pixels converted to
-// printer pixels by the ratio of the two resolutions).
-QRect printedImageRect(const QSize& logicalSize, int screenDpi, int printerDpi);
+// left of the printable area, keeping its physical size on screen (screen
+// pixels converted to printer pixels by the ratio of the two resolutions)
+// when that fits the printable area, otherwise scaled down to fit, keeping
+// its proportions, so no part of the window is cut off.
+QRect printedImageRect(const QSize& logicalSize, int screenDpi, int printerDpi,
+                       const QSize& printable);
 
 // Prints the window's client area as it looks on screen as one job on the
 // printer. Returns false with the printer's error text when it cannot print.

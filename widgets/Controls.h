@@ -36,6 +36,13 @@ QFont designFont(const QString& family, int pixelSize, bool bold = false);
 inline QFont tahoma(int pixelSize, bool bold = false) {
     return designFont(QStringLiteral("Tahoma"), pixelSize, bold);
 }
+// MS Sans Serif where the system has it scalable; otherwise Liberation Sans,
+// close to its widths, rather than the desktop's wider default.
+inline QFont msSansSerif(int pixelSize, bool bold = false) {
+    QFont font = designFont(QStringLiteral("MS Sans Serif"), pixelSize, bold);
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    return font;
+}
 
 // A panel, label or picture of the designs: an optional caption, a colour,
 // a font colour, and the mouse events the handlers listen to. Children may

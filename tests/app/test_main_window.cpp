@@ -2,6 +2,8 @@
 #include "app/LeftMenu.h"
 #include "app/Unit_Home.h"
 #include "core/EditorOptions.h"
+#include "support/FolderGuards.h"
+#include "support/RecordingMessages.h"
 #include "support/RecordingShell.h"
 #include "widgets/CodeDisplay.h"
 #include "widgets/Controls.h"
@@ -17,6 +19,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -55,6 +58,11 @@ class MainWindowTest : public QObject {
     TForm_Home* home = nullptr;
     LeftMenu* menu = nullptr;
     RecordingShell shell;
+    RecordingMessages messages;
+    // "Settings.txt" is read from the current folder: a private one that
+    // starts the window in its designed size.
+    QTemporaryDir folder;
+    std::unique_ptr<CurrentFolder> here;
 
     template <typename T> T* find(const char* name) {
         T* widget = home->findChild<T*>(QLatin1String(name));
@@ -71,6 +79,13 @@ class MainWindowTest : public QObject {
     bool shownInStack(QWidget* page) { return home->pages().front() == page; }
 
 private slots:
+    void initTestCase() {
+        QVERIFY(folder.isValid());
+        here = std::make_unique<CurrentFolder>(folder.path());
+        QFile settings(QStringLiteral("Settings.txt"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("0\r\n");
+    }
     void init() {
         Shell::setInstance(&shell);
         shell.calls.clear();

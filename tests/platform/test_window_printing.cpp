@@ -19,24 +19,35 @@ void TestWindowPrinting::imageKeepsItsPhysicalSize_data() {
     QTest::addColumn<QSize>("window");
     QTest::addColumn<int>("screenDpi");
     QTest::addColumn<int>("printerDpi");
+    QTest::addColumn<QSize>("printable");
     QTest::addColumn<QRect>("expected");
 
-    QTest::newRow("same resolution") << QSize(1104, 672) << 96 << 96 << QRect(0, 0, 1104, 672);
+    const QSize page(100000, 100000);
+    QTest::newRow("same resolution")
+        << QSize(1104, 672) << 96 << 96 << page << QRect(0, 0, 1104, 672);
     QTest::newRow("design screen on a 600 dpi printer")
-        << QSize(96, 48) << 96 << 600 << QRect(0, 0, 600, 300);
+        << QSize(96, 48) << 96 << 600 << page << QRect(0, 0, 600, 300);
     QTest::newRow("120 dpi screen on a 300 dpi printer")
-        << QSize(200, 100) << 120 << 300 << QRect(0, 0, 500, 250);
-    QTest::newRow("larger than the page is not shrunk")
-        << QSize(4000, 3000) << 96 << 1200 << QRect(0, 0, 50000, 37500);
+        << QSize(200, 100) << 120 << 300 << page << QRect(0, 0, 500, 250);
+    QTest::newRow("exactly the printable area")
+        << QSize(200, 100) << 96 << 192 << QSize(400, 200) << QRect(0, 0, 400, 200);
+    // A4 portrait at 1200 dpi with 10 mm margins: 8972 x 13080 printer pixels.
+    QTest::newRow("main window wider than a portrait page")
+        << QSize(1104, 672) << 96 << 1200 << QSize(8972, 13080) << QRect(0, 0, 8972, 5461);
+    QTest::newRow("taller than the page")
+        << QSize(100, 2000) << 96 << 96 << QSize(800, 1000) << QRect(0, 0, 50, 1000);
+    QTest::newRow("too wide and too tall")
+        << QSize(4000, 3000) << 96 << 1200 << QSize(8972, 13080) << QRect(0, 0, 8972, 6729);
 }
 
 void TestWindowPrinting::imageKeepsItsPhysicalSize() {
     QFETCH(QSize, window);
     QFETCH(int, screenDpi);
     QFETCH(int, printerDpi);
+    QFETCH(QSize, printable);
     QFETCH(QRect, expected);
 
-    QCOMPARE(printedImageRect(window, screenDpi, printerDpi), expected);
+    QCOMPARE(printedImageRect(window, screenDpi, printerDpi, printable), expected);
 }
 
 void TestWindowPrinting::printsOneJob() {
