@@ -12,13 +12,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <memory>
@@ -47,6 +51,11 @@ bool boldAt(QTextEdit* edit, const QString& word) {
     return cursor.charFormat().fontWeight() == QFont::Bold;
 }
 
+// Colours as the design writes them, $BBGGRR.
+QColor designColour(quint32 bgr) {
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -69,6 +78,15 @@ class MainWindowTest : public QObject {
         QCOMPARE(home->windowWidth(), width);
     }
     bool shownInStack(QWidget* page) { return home->pages().front() == page; }
+
+    // The demonstrations' button blocks centred under the rich-text display,
+    // the "Execute" pair in its bar.
+    void blocksCentred() {
+        QCOMPARE(home->Panel1->x(), (home->RichEdit1->width() - home->Panel1->width()) / 2);
+        QCOMPARE(home->Panel17->x(), home->Panel1->x());
+        QCOMPARE(home->BitBtn7->x(), (home->Panel2->width() - home->BitBtn7->width()) / 2);
+        QCOMPARE(home->BitBtn6->x(), home->BitBtn7->x());
+    }
 
 private slots:
     void init() {
@@ -101,6 +119,8 @@ private slots:
         QVERIFY(home->pnl_YouTube_Recommended->isVisible());
         QVERIFY(home->Image19->isVisible());
         QVERIFY(!home->WebBrowser1->isCreated());
+        // The code display starts with the editor option set.
+        QCOMPARE(int(home->SynMemo1->options()), 40632752);
 #ifdef Q_OS_LINUX
         // The browser engine is not even loaded until a page is shown.
         QFile maps(QStringLiteral("/proc/self/maps"));
@@ -149,120 +169,286 @@ private slots:
     }
 
     void showDisplay_data() {
-        QTest::addColumn<int>("width");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("front");
-        QTest::addColumn<bool>("menuVisible");
-        QTest::newRow("wide, code") << 851 << "SynMemo"
-                                    << "SynMemo1" << true;
-        QTest::newRow("narrow, code") << 850 << "SynMemo"
-                                      << "SynMemo1" << false;
-        QTest::newRow("wide, web") << 1000 << "WebBrowser"
-                                   << "WebBrowser1" << true;
-        QTest::newRow("narrow, rich text") << 700 << "RichEdit"
-                                           << "RichEdit1" << false;
-        QTest::newRow("unknown key changes no display") << 900 << "synmemo"
-                                                        << "RichEdit1" << true;
+        QTest::newRow("code") << "SynMemo"
+                              << "SynMemo1";
+        QTest::newRow("web") << "WebBrowser"
+                             << "WebBrowser1";
+        QTest::newRow("rich text") << "RichEdit"
+                                   << "RichEdit1";
+        QTest::newRow("unknown key changes no display") << "synmemo"
+                                                        << "SynMemo1";
     }
     void showDisplay() {
-        QFETCH(int, width);
         QFETCH(QString, key);
         QFETCH(QString, front);
-        QFETCH(bool, menuVisible);
-        setWidth(width);
-        home->leftMenu->Button1Click(); // a full-page list in front first
+        setWidth(1000);
+        // The opposite of what ShowDisplay leaves: another display in front, a
+        // full-page list over the area, and every part it hides shown.
+        home->ShowDisplay(key == QLatin1String("SynMemo") ? QStringLiteral("RichEdit")
+                                                          : QStringLiteral("SynMemo"));
+        home->SynMemo1->setOptions(EditorOptionSets::editor());
+        home->leftMenu->Button1Click();
+        for (QWidget* shown :
+             {home->Panel2, home->DelphiHomePanel, home->pnl_YouTube_Recommended,
+              static_cast<QWidget*>(home->BitBtn6), static_cast<QWidget*>(home->BitBtn7)})
+            shown->show();
+        home->BitBtn1->hide();
+        home->BitBtn2->hide();
+
         home->ShowDisplay(key);
         QCOMPARE(home->displays().front()->objectName(), front);
-        QCOMPARE(home->pages().front() == home->PanelRight, true);
-        QCOMPARE(home->MenuLeft->isVisible(), menuVisible);
-        QVERIFY(!home->RichEditSmallButton->isVisible());
-        QVERIFY(!home->pnl_YouTube_Recommended->isVisible());
-        QVERIFY(!home->DelphiHomePanel->isVisible());
-        QVERIFY(!home->Panel2->isVisible());
-        if (key == QLatin1String("SynMemo")) {
-            QCOMPARE(int(home->SynMemo1->options()), 40632720);
-            QVERIFY(!home->BitBtn1->isHidden() && !home->BitBtn2->isHidden());
-        }
+        QCOMPARE(home->pages().front(), home->PanelRight);
+        for (QWidget* hidden :
+             {home->Panel2, home->DelphiHomePanel, home->pnl_YouTube_Recommended,
+              static_cast<QWidget*>(home->BitBtn6), static_cast<QWidget*>(home->BitBtn7),
+              static_cast<QWidget*>(home->RichEditSmallButton)})
+            QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+        const bool code = key == QLatin1String("SynMemo");
+        // The viewer option set; Load File and Save File wait in the hidden bar.
+        QCOMPARE(int(home->SynMemo1->options()), code ? 40632720 : 40632752);
+        QCOMPARE(!home->BitBtn1->isHidden() && !home->BitBtn2->isHidden(), code);
     }
 
-    void homeDocksMenuBetween811And850() {
-        setWidth(830);
-        QVERIFY(!home->menuLeftDocked());
-        home->ShowDisplay(QStringLiteral("SynMemo"));
-        QVERIFY(!home->MenuLeft->isVisible());
+    // The width rules: ShowDisplay shows the menu above 850, Home and the
+    // header close dock it above 810 (else spread it in front), a resize docks
+    // it above 850 (else spreads it in front) and leaves its shown flag alone.
+    // Each case starts from the opposite state.
+    void widthRules_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("docked");
+        QTest::addColumn<QString>("front");
+        const struct {
+            const char* operation;
+            int width;
+            bool shown;
+            bool docked;
+            const char* front;
+        } rows[] = {
+            {"ShowDisplay", 810, false, false, "PanelRight"},
+            {"ShowDisplay", 811, false, false, "PanelRight"},
+            {"ShowDisplay", 850, false, false, "PanelRight"},
+            {"ShowDisplay", 851, true, true, "PanelRight"},
+            {"Home", 810, true, false, "MenuLeft"},
+            {"Home", 811, true, true, "PanelRight"},
+            {"Home", 850, true, true, "PanelRight"},
+            {"Home", 851, true, true, "PanelRight"},
+            {"header close", 810, true, false, "MenuLeft"},
+            {"header close", 811, true, true, "PanelRight"},
+            {"header close", 850, true, true, "PanelRight"},
+            {"header close", 851, true, true, "PanelRight"},
+            {"resize", 810, true, false, "MenuLeft"},
+            {"resize", 811, true, false, "MenuLeft"},
+            {"resize", 850, true, false, "MenuLeft"},
+            {"resize", 851, true, true, "PanelRight"},
+        };
+        for (const auto& r : rows)
+            QTest::addRow("%s at %d", r.operation, r.width)
+                << QString::fromLatin1(r.operation) << r.width << r.shown << r.docked
+                << QString::fromLatin1(r.front);
+    }
+    void widthRules() {
+        QFETCH(QString, operation);
+        QFETCH(int, width);
+        QFETCH(bool, shown);
+        QFETCH(bool, docked);
+        QFETCH(QString, front);
+        if (operation == QLatin1String("resize")) {
+            setWidth(docked ? 700 : 1000);
+            home->Label36Click(); // the menu shown, docked as the width says
+            QCOMPARE(home->menuLeftDocked(), !docked);
+            setWidth(width);
+        } else {
+            setWidth(width);
+            if (operation != QLatin1String("ShowDisplay")) {
+                if (docked)
+                    home->spreadMenuLeft();
+                else
+                    home->dockMenuLeft();
+            }
+            home->setMenuLeftVisible(!shown);
+            if (operation == QLatin1String("ShowDisplay"))
+                home->ShowDisplay(QStringLiteral("SynMemo"));
+            else if (operation == QLatin1String("Home"))
+                home->Label36Click();
+            else
+                home->RichEditSmallButtonClick();
+        }
+        QCOMPARE(home->menuLeftVisible(), shown);
+        QCOMPARE(home->pages().front()->objectName(), front);
+        QCOMPARE(home->menuLeftDocked(), docked);
+        QCOMPARE(home->MenuLeft->width(), docked ? 398 : home->PageArea->width());
+    }
+
+    // Home's own steps, from the opposite state.
+    void homeSteps() {
+        home->ShowDisplay(QStringLiteral("SynMemo")); // Load File and Save File made visible
+        home->Panel2->show();
+        home->Label1->setText(QStringLiteral("x"));
+        QVERIFY(home->pnl_YouTube_Recommended->isHidden());
         home->Label36Click();
-        QVERIFY(home->menuLeftDocked());
-        QVERIFY(home->MenuLeft->isVisible());
-        QCOMPARE(home->MenuLeft->width(), 398);
-        QCOMPARE(home->Label1->text(), TForm_Home::HomeCaption);
-        QVERIFY(home->pnl_YouTube_Recommended->isVisible());
-        // The next resize spreads it over the page area.
-        setWidth(820);
+        for (QWidget* hidden : {home->Panel2, static_cast<QWidget*>(home->BitBtn1),
+                                static_cast<QWidget*>(home->BitBtn2)})
+            QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+        QVERIFY(!home->pnl_YouTube_Recommended->isHidden());
+        QCOMPARE(home->Label1->text(), QString(169, QLatin1Char('.')));
+        QCOMPARE(home->displays().front(), home->RichEdit1);
+    }
+
+    // The header close's own steps, from the opposite state. It leaves the
+    // banner as it was.
+    void headerCloseSteps() {
+        home->ShowDisplay(QStringLiteral("SynMemo"));
+        home->RichEdit1->setPlainText(QStringLiteral("something else"));
+        home->Label1->setText(QStringLiteral("x"));
+        const QList<QWidget*> parts = {home->DelphiHomePanel,
+                                       home->TestPapers,
+                                       home->DelphiExamplesExecute,
+                                       home->DelphiExamplesTaskbar,
+                                       home->AuthorInfo,
+                                       static_cast<QWidget*>(home->BitBtn1),
+                                       static_cast<QWidget*>(home->BitBtn2),
+                                       static_cast<QWidget*>(home->BitBtn6),
+                                       static_cast<QWidget*>(home->BitBtn7),
+                                       static_cast<QWidget*>(home->RichEditSmallButton)};
+        for (QWidget* part : parts)
+            part->show();
+        home->setMenuLeftVisible(false);
+
+        home->RichEditSmallButtonClick();
+        for (QWidget* part : parts)
+            QVERIFY2(part->isHidden(), qPrintable(part->objectName()));
+        QCOMPARE(home->Label1->text(), QString(169, QLatin1Char('.')));
+        QCOMPARE(home->displays().front(), home->RichEdit1);
+        QCOMPARE(home->RichEdit1->toPlainText(), welcomeLines.join('\n'));
+        QVERIFY(home->menuLeftVisible());
+        QVERIFY(home->pnl_YouTube_Recommended->isHidden());
+    }
+
+    // The close of a full-page list keeps the docking: on a narrow window the
+    // menu then covers the page area.
+    void closeListOnNarrowWindowLeavesMenuOverPageArea() {
+        setWidth(800);
+        menu->Button1Click();
+        QCOMPARE(home->pages().front()->objectName(), QStringLiteral("ScrollBox_References"));
+        QVERIFY(!home->menuLeftVisible());
+        home->Panel2->show();
+        menu->section(LeftMenu::References).list->findChild<QPushButton*>("BitBtn10")->click();
+        QVERIFY(home->Panel2->isHidden());
+        QVERIFY(home->menuLeftVisible());
         QVERIFY(!home->menuLeftDocked());
         QCOMPARE(home->pages().front(), home->MenuLeft);
         QCOMPARE(home->MenuLeft->width(), home->PageArea->width());
-        // At 810 or less, Home spreads it at once.
-        setWidth(810);
-        home->ShowDisplay(QStringLiteral("RichEdit"));
-        home->Label36Click();
-        QVERIFY(!home->menuLeftDocked());
-        QCOMPARE(home->pages().front(), home->MenuLeft);
     }
 
     void wideningDocksButKeepsMenuHidden() {
         setWidth(800);
         home->ShowDisplay(QStringLiteral("RichEdit"));
-        QVERIFY(!home->MenuLeft->isVisible());
+        QVERIFY(!home->menuLeftDocked());
+        QVERIFY(!home->menuLeftVisible());
         setWidth(1000);
         QVERIFY(home->menuLeftDocked());
+        QVERIFY(!home->menuLeftVisible());
         QVERIFY(!home->MenuLeft->isVisible());
         QCOMPARE(home->pages().front(), home->PanelRight);
         home->Label36Click();
+        QVERIFY(home->menuLeftVisible());
         QVERIFY(home->MenuLeft->isVisible());
     }
 
     void headerCloseAndDemonstrationClose() {
-        home->DelphiHomePanel->show();
-        home->AuthorInfo->show();
+        home->ShowDisplay(QStringLiteral("SynMemo"));
+        for (QWidget* part :
+             {home->DelphiHomePanel, home->DelphiExamplesExecute, home->DelphiExamplesTaskbar,
+              home->AuthorInfo, static_cast<QWidget*>(home->BitBtn6),
+              static_cast<QWidget*>(home->BitBtn7)})
+            part->show();
+        home->setMenuLeftVisible(false);
         home->Label1->setText(QStringLiteral("x"));
         home->HomeCloseButton->click();
-        QVERIFY(!home->DelphiHomePanel->isVisible());
-        QVERIFY(!home->AuthorInfo->isVisible());
+        for (QWidget* part :
+             {home->DelphiHomePanel, home->DelphiExamplesExecute, home->DelphiExamplesTaskbar,
+              home->AuthorInfo, static_cast<QWidget*>(home->BitBtn6),
+              static_cast<QWidget*>(home->BitBtn7)})
+            QVERIFY2(part->isHidden(), qPrintable(part->objectName()));
+        QVERIFY(home->menuLeftVisible());
         QCOMPARE(home->Label1->text(), TForm_Home::HomeCaption);
         QCOMPARE(home->RichEdit1->toPlainText(), welcomeLines.join('\n'));
         QCOMPARE(home->displays().front(), home->RichEdit1);
     }
 
-    void fullScreenSwitch() {
-        home->Image19Click();
-        QVERIFY(home->Image20->isVisible() && !home->Image19->isVisible());
-        QVERIFY(home->isMaximized());
-        QVERIFY(home->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(shell.calls,
-                 (QList<RecordingShell::Record>{
-                     RecordingShell::foundWindow(TaskbarWindowClass),
-                     RecordingShell::shownWindow(RecordingShell::Taskbar, Shell::SW_HIDE)}));
-        shell.calls.clear();
-        home->Image20->clicked();
-        QVERIFY(home->Image19->isVisible() && !home->Image20->isVisible());
-        QVERIFY(home->isMaximized());
-        QVERIFY(!(home->windowFlags() & Qt::FramelessWindowHint));
-        QCOMPARE(shell.calls,
-                 (QList<RecordingShell::Record>{
-                     RecordingShell::foundWindow(TaskbarWindowClass),
-                     RecordingShell::shownWindow(RecordingShell::Taskbar, Shell::SW_SHOWNA)}));
+    // The full-screen switch and the ways out, as steps: "switch" clicks the
+    // visible nav picture, "exit" is Alt+F4's command, "close" closes the window.
+    // Leaving the application in full screen gives the taskbar back.
+    void fullScreenAndExit_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("taskbarExists");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<bool>("frameless");
+        QTest::addColumn<bool>("open");
+        const QStringList hide = {"find taskbar", "hide taskbar"};
+        const QStringList show = {"find taskbar", "show taskbar"};
+        QTest::newRow("on") << QStringList{"switch"} << true << hide << true << true << true;
+        QTest::newRow("on, off") << QStringList{"switch", "switch"} << true << hide + show << false
+                                 << false << true;
+        QTest::newRow("on, exit") << QStringList{"switch", "exit"} << true << hide + show << true
+                                  << true << false;
+        QTest::newRow("on, close")
+            << QStringList{"switch", "close"} << true << hide + show << true << true << false;
+        QTest::newRow("on, off, exit") << QStringList{"switch", "switch", "exit"} << true
+                                       << hide + show << false << false << false;
+        QTest::newRow("exit") << QStringList{"exit"} << true << QStringList{} << false << false
+                              << false;
+        QTest::newRow("on, no taskbar") << QStringList{"switch"} << false
+                                        << QStringList{"find taskbar"} << true << true << true;
+        QTest::newRow("on, exit, no taskbar")
+            << QStringList{"switch", "exit"} << false << QStringList{"find taskbar", "find taskbar"}
+            << true << true << false;
     }
-
-    // Ending the application in full screen gives the taskbar back.
-    void exitInFullScreenRestoresTaskbar() {
-        home->Image19Click();
-        shell.calls.clear();
-        home->CloseApplication1Click();
-        QVERIFY(!home->isVisible());
-        QCOMPARE(shell.calls,
-                 (QList<RecordingShell::Record>{
-                     RecordingShell::foundWindow(TaskbarWindowClass),
-                     RecordingShell::shownWindow(RecordingShell::Taskbar, Shell::SW_SHOWNA)}));
+    void fullScreenAndExit() {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, taskbarExists);
+        QFETCH(QStringList, calls);
+        QFETCH(bool, fullScreen);
+        QFETCH(bool, frameless);
+        QFETCH(bool, open);
+        if (!taskbarExists)
+            shell.topWindows[TaskbarWindowClass] = 0;
+        QVERIFY(!home->isMaximized());
+        for (const QString& step : steps) {
+            if (step == QLatin1String("switch")) {
+                QVERIFY(home->Image19->isHidden() != home->Image20->isHidden());
+                QTest::mouseClick(home->Image19->isHidden() ? home->Image20 : home->Image19,
+                                  Qt::LeftButton);
+            } else if (step == QLatin1String("exit")) {
+                home->CloseApplication1Click();
+            } else {
+                home->close();
+            }
+        }
+        QStringList seen;
+        for (const RecordingShell::Record& call : shell.calls) {
+            if (call == RecordingShell::foundWindow(TaskbarWindowClass))
+                seen << "find taskbar";
+            else if (call == RecordingShell::shownWindow(RecordingShell::Taskbar, Shell::SW_HIDE))
+                seen << "hide taskbar";
+            else if (call == RecordingShell::shownWindow(RecordingShell::Taskbar, Shell::SW_SHOWNA))
+                seen << "show taskbar";
+            else
+                seen << "other call";
+        }
+        QCOMPARE(seen, calls);
+        QCOMPARE(home->isFullScreenMode(), fullScreen);
+        QCOMPARE(home->Image20->isHidden(), !fullScreen);
+        QCOMPARE(home->Image19->isHidden(), fullScreen);
+        // Once switched, the window stays maximised, with or without its border.
+        QCOMPARE(home->isMaximized(), steps.first() == QLatin1String("switch"));
+        QCOMPARE(bool(home->windowFlags() & Qt::FramelessWindowHint), frameless);
+        QCOMPARE(home->isVisible(), open);
     }
 
     // The application ends with its main window, even with side windows open.
@@ -276,22 +462,6 @@ private slots:
         // No window is left open to keep the application running.
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
-    }
-
-    void exitOutsideFullScreenLeavesTaskbarAlone() {
-        home->Image19Click();
-        home->Image19Click();
-        shell.calls.clear();
-        home->close();
-        QVERIFY(shell.calls.isEmpty());
-    }
-
-    void noTaskbarStillSwitches() {
-        shell.topWindows[TaskbarWindowClass] = 0;
-        home->Image19Click();
-        QVERIFY(home->isFullScreenMode());
-        QCOMPARE(shell.calls,
-                 (QList<RecordingShell::Record>{RecordingShell::foundWindow(TaskbarWindowClass)}));
     }
 
     void shortcuts_data() {
@@ -408,45 +578,82 @@ private slots:
                                      "Panel13", "Panel20", "Panel14"}));
     }
 
+    // The two-page "Next" buttons: every press shows the other page. References
+    // has two buttons, one visible at a time; E-Books and Apps keep a counter.
+    void twoPageNexts_data() {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QStringList>("pages");   // in view at start first
+        QTest::addColumn<QList<int>>("counters"); // with the first page, the second in view
+        QTest::newRow("E-Books") << int(LeftMenu::EBooks) << QStringList{"BitBtn20"}
+                                 << QStringList{"Panel43", "Panel32"} << QList<int>{2, 1};
+        QTest::newRow("Apps") << int(LeftMenu::Apps) << QStringList{"BitBtn8"}
+                              << QStringList{"Panel3", "Panel45"} << QList<int>{1, 2};
+        QTest::newRow("References")
+            << int(LeftMenu::References) << QStringList{"BitBtn9", "BitBtn5"}
+            << QStringList{"Panel15", "Panel21"} << QList<int>{};
+    }
     void twoPageNexts() {
-        // E-Books: first press shows Panel32, the next Panel43 again.
-        menu->BitBtn20Click();
-        QVERIFY(!menu->Panel32->isHidden() && menu->Panel43->isHidden());
-        QCOMPARE(menu->EBooksPage, 1);
-        menu->BitBtn20Click();
-        QVERIFY(menu->Panel32->isHidden() && !menu->Panel43->isHidden());
-        // Apps: first press shows Panel45.
-        menu->BitBtn8Click();
-        QVERIFY(!menu->Panel45->isHidden() && menu->Panel3->isHidden());
-        menu->BitBtn8Click();
-        QVERIFY(menu->Panel45->isHidden() && !menu->Panel3->isHidden());
-        // References: one "Next" visible at a time, flipping the two pages.
-        QVERIFY(!menu->BitBtn9->isHidden() && menu->BitBtn5->isHidden());
-        menu->BitBtn9->click();
-        QVERIFY(menu->Panel15->isHidden() && !menu->Panel21->isHidden());
-        QVERIFY(menu->BitBtn9->isHidden() && !menu->BitBtn5->isHidden());
-        menu->BitBtn5->click();
-        QVERIFY(!menu->Panel15->isHidden() && menu->Panel21->isHidden());
+        QFETCH(int, section);
+        QFETCH(QStringList, buttons);
+        QFETCH(QStringList, pages);
+        QFETCH(QList<int>, counters);
+        menu->toggleSection(LeftMenu::Section(section));
+        auto counter = [&] {
+            return section == LeftMenu::EBooks ? menu->EBooksPage : menu->AppsPage;
+        };
+        for (int press = 0; press <= 3; ++press) {
+            const int inView = press % 2;
+            QVERIFY(!find<QWidget>(qPrintable(pages[inView]))->isHidden());
+            QVERIFY(find<QWidget>(qPrintable(pages[1 - inView]))->isHidden() || press == 0);
+            if (!counters.isEmpty())
+                QCOMPARE(counter(), counters[inView]);
+            QList<QPushButton*> visible;
+            for (const QString& name : buttons)
+                if (auto* button = find<QPushButton>(qPrintable(name)); !button->isHidden())
+                    visible << button;
+            QCOMPARE(visible.size(), 1);
+            if (buttons.size() == 2)
+                QCOMPARE(visible.first()->objectName(), buttons[inView]);
+            visible.first()->click();
+        }
     }
 
+    // Only the left menu's tabs decide whether E-Books' and Apps' "Next" is
+    // enabled; the full-page lists' tabs, changed either way, leave it be.
+    void tabRules_data() {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("menuTabs");
+        QTest::addColumn<QString>("listTabs");
+        QTest::addColumn<int>("tabCount");
+        QTest::newRow("E-Books") << int(LeftMenu::EBooks) << "PageControl2"
+                                 << "PageControl10" << 2;
+        QTest::newRow("Apps") << int(LeftMenu::Apps) << "PageControl7"
+                              << "PageControl11" << 4;
+    }
     void tabRules() {
-        QPushButton* ebooksNext = menu->section(LeftMenu::EBooks).next;
-        QPushButton* appsNext = menu->section(LeftMenu::Apps).next;
-        QVERIFY(ebooksNext->isEnabled() && appsNext->isEnabled());
-        menu->PageControl2->setCurrentIndex(1); // FireMonkey
-        QVERIFY(!ebooksNext->isEnabled());
-        menu->PageControl10->setCurrentIndex(0); // the list's tabs leave it alone
-        QVERIFY(!ebooksNext->isEnabled());
-        menu->PageControl2->setCurrentIndex(0);
-        QVERIFY(ebooksNext->isEnabled());
-        for (int tab = 1; tab < 4; ++tab) {
-            menu->PageControl7->setCurrentIndex(tab);
-            QVERIFY(!appsNext->isEnabled());
+        QFETCH(int, section);
+        QFETCH(QString, menuTabs);
+        QFETCH(QString, listTabs);
+        QFETCH(int, tabCount);
+        QPushButton* next = menu->section(LeftMenu::Section(section)).next;
+        auto* own = find<QTabWidget>(qPrintable(menuTabs));
+        auto* list = find<QTabWidget>(qPrintable(listTabs));
+        QVERIFY(next->isEnabled());
+        for (int tab = 1; tab < tabCount; ++tab) {
+            own->setCurrentIndex(tab);
+            QVERIFY(!next->isEnabled());
+            // The list on its first tab: still disabled.
+            list->setCurrentIndex(1);
+            list->setCurrentIndex(0);
+            QVERIFY(!next->isEnabled());
         }
-        menu->PageControl11->setCurrentIndex(0);
-        QVERIFY(!appsNext->isEnabled());
-        menu->PageControl7->setCurrentIndex(0);
-        QVERIFY(appsNext->isEnabled());
+        own->setCurrentIndex(0);
+        QVERIFY(next->isEnabled());
+        for (int tab = 1; tab < tabCount; ++tab) {
+            list->setCurrentIndex(tab);
+            QVERIFY(next->isEnabled());
+        }
     }
 
     void hoverColours() {
@@ -508,13 +715,14 @@ private slots:
         QFETCH(QString, borrowed);
         const auto& s = menu->section(LeftMenu::Section(section));
         menu->toggleSection(LeftMenu::Section(section));
+        home->Panel2->show();
         s.showAll->click();
         auto* box = home->findChild<QScrollArea*>(list);
         QVERIFY(box);
         QCOMPARE(home->pages().front(), box);
         QVERIFY(box->isVisible());
-        QVERIFY(!home->MenuLeft->isVisible());
-        QVERIFY(!home->Panel2->isVisible());
+        QVERIFY(!home->menuLeftVisible());
+        QVERIFY(home->Panel2->isHidden());
         if (!borrowed.isEmpty()) {
             auto* control = home->findChild<QTabWidget*>(borrowed);
             QVERIFY(box->isAncestorOf(control));
@@ -524,9 +732,12 @@ private slots:
         // Any "X" closes it and brings the borrowed control home.
         auto* close = box->findChild<QPushButton*>();
         QVERIFY(close && close->text() == QLatin1String("X"));
+        home->Panel2->show();
         close->click();
         QCOMPARE(home->pages().front(), home->PanelRight);
+        QVERIFY(home->menuLeftVisible());
         QVERIFY(home->MenuLeft->isVisible());
+        QVERIFY(home->Panel2->isHidden());
         if (!borrowed.isEmpty()) {
             auto* control = home->findChild<QTabWidget*>(borrowed);
             QVERIFY(s.panel->isAncestorOf(control));
@@ -552,13 +763,119 @@ private slots:
         QFETCH(int, width);
         QFETCH(bool, menuVisible);
         setWidth(width);
+        home->Label36Click();
+        home->setMenuLeftVisible(!menuVisible);
+        home->Panel2->show();
         menu->section(LeftMenu::TestPapers).showAll->click();
+        QVERIFY(home->Panel2->isHidden());
         QVERIFY(home->DelphiHomePanel->isVisible() && home->TestPapers->isVisible());
         QCOMPARE(home->Label1->text(), QStringLiteral("   Test Papers"));
         QVERIFY(!home->RichEditSmallButton->isVisible());
-        QCOMPARE(home->MenuLeft->isVisible(), menuVisible);
+        QCOMPARE(home->menuLeftVisible(), menuVisible);
         QCOMPARE(home->DelphiHomePanel->height(),
                  menuVisible ? 272 : home->PanelRight->height() - 30);
+    }
+
+    // The sections top to bottom, with their colours; "Show All" stands right
+    // under the caption bar for the two sections without a body.
+    void sectionDesign_data() {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<quint32>("bar");
+        QTest::addColumn<quint32>("caption");
+        QTest::addColumn<quint32>("background");
+        QTest::addColumn<bool>("showAllAtTop");
+        const quint32 black = 0x000000, white = 0xFFFFFF, silver = 0xC0C0C0;
+        const struct {
+            const char* panel;
+            quint32 bar, caption, background;
+            bool showAllAtTop;
+        } rows[] = {
+            {"Panel_Tutorials", 0xCC8282, black, 0xFFBFBF, false},
+            {"Panel_CodeExamples", 0x008C00, black, 0xAACEAA, false},
+            {"Panel_TestPapers", 0x006FDD, black, 0x6AB5FF, true},
+            {"Panel_References", 0x4F57FF, black, 0xA8B7FF, false},
+            {"Panel_YouTube", 0xFF4646, black, 0xFFD3A8, false},
+            {"Panel_EBooks", 0x5A5AAD, black, 0xBABADC, false},
+            {"Panel_Apps", black, white, silver, false},
+            {"Panel_Programming_Games", 0x550055, white, 0xFFCEFF, false},
+            {"Panel_RTL", 0x005B5B, white, 0x80FFFF, true},
+        };
+        int section = 0;
+        for (const auto& r : rows)
+            QTest::newRow(r.panel) << section++ << QString::fromLatin1(r.panel) << r.bar
+                                   << r.caption << r.background << r.showAllAtTop;
+    }
+    void sectionDesign() {
+        QFETCH(int, section);
+        QFETCH(QString, panel);
+        QFETCH(quint32, bar);
+        QFETCH(quint32, caption);
+        QFETCH(quint32, background);
+        QFETCH(bool, showAllAtTop);
+        const auto& s = menu->section(LeftMenu::Section(section));
+        QCOMPARE(s.panel->objectName(), panel);
+        // All closed: each caption bar 48 high, one under the other.
+        QCOMPARE(s.panel->y(), 48 * section);
+        QCOMPARE(s.bar->color(), designColour(bar));
+        QCOMPARE(s.bar->fontColor(), designColour(caption));
+        QCOMPARE(s.panel->palette().color(QPalette::Window), designColour(background));
+        menu->toggleSection(LeftMenu::Section(section));
+        QTRY_COMPARE(s.panel->height(), s.openHeight);
+        QCOMPARE(s.showAll->height(), 43);
+        QCOMPARE(s.showAll->y(), showAllAtTop ? 48 : s.openHeight - 43);
+    }
+
+    // FormShow centres the demonstrations' button blocks under the rich-text
+    // display and the "Execute" pair in its bar; a resize of the bar runs
+    // Panel2Resize, which does it again with the widths of that moment.
+    void buttonBlocksCentred() {
+        blocksCentred();
+        if (QTest::currentTestFailed())
+            return;
+        home->Panel2->show();
+        for (int width : {900, 1301}) {
+            setWidth(width);
+            QTRY_COMPARE(home->Panel2->width(), home->width());
+            QCOMPARE(home->BitBtn7->x(), (home->Panel2->width() - home->BitBtn7->width()) / 2);
+            QCOMPARE(home->BitBtn6->x(), home->BitBtn7->x());
+            home->Panel2Resize();
+            blocksCentred();
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // The welcome document: a bold 14-point greeting, the rest 11-point, all
+    // black on the display's $C1FFFF.
+    void welcomeSizesAndColour() {
+        QTextDocument* document = home->RichEdit1->document();
+        int fragments = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                const bool greeting = block == document->begin();
+                QCOMPARE(format.fontPointSize(), greeting ? 14.0 : 11.0);
+                if (greeting)
+                    QCOMPARE(format.fontWeight(), int(QFont::Bold));
+                QCOMPARE(format.foreground().color(), QColor(Qt::black));
+                ++fragments;
+            }
+        }
+        QVERIFY(fragments > 8);
+        const QImage shown = home->RichEdit1->viewport()->grab().toImage();
+        QCOMPARE(shown.pixelColor(shown.width() - 3, shown.height() - 3), designColour(0xC1FFFF));
+    }
+
+    // Before any saved state applies, the window has its designed client size,
+    // centred on the desktop.
+    void designedSizeAndPlace() {
+        TForm_Home window;
+        QCOMPARE(window.size(), QSize(1104, 672));
+        const QPoint centre = window.geometry().center();
+        const QPoint desktop = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((centre - desktop).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
     }
 
     void executeToggle() {
