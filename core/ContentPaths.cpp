@@ -2,12 +2,20 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace ContentPaths {
 
 QString contentRoot() {
-    QString dir = QCoreApplication::applicationDirPath();
+    // The build folder (and Windows) keep the content beside the executable;
+    // an installed tree keeps it in ../share/codalune.
+    const QString executableDir = QCoreApplication::applicationDirPath();
+    QString dir = executableDir;
+    const QString installed = QDir::cleanPath(executableDir + QStringLiteral("/../share/codalune"));
+    if (!QFileInfo(executableDir + QStringLiteral("/Code Examples")).isDir() &&
+        QFileInfo(installed).isDir())
+        dir = installed;
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
     return QDir::toNativeSeparators(dir);

@@ -5,8 +5,9 @@
 // Where the material beside the executable lives.
 namespace ContentPaths {
 
-// Folder of the running executable, always ending in a separator. Computed
-// at each call, as the executable never moves during a run.
+// Folder of the running executable when the content is there ("Code
+// Examples" beside it), else ../share/codalune from it when that exists;
+// always ending in a separator. Computed at each call.
 QString contentRoot();
 
 // ContentRoot followed directly by a relative path as the catalogue writes

@@ -9,17 +9,31 @@
 
 namespace {
 
+// Where the plugin lies relative to the executable in an installed tree;
+// the build folder keeps it beside the executable.
+#ifndef CODALUNE_WEBVIEW_DIR_FROM_EXECUTABLE
+#define CODALUNE_WEBVIEW_DIR_FROM_EXECUTABLE "."
+#endif
+
 // Loaded once per process and never unloaded: views made by it live in
 // windows until exit. Null when the plugin is missing or unusable.
 WebViewBackend* backend() {
     static WebViewBackend* const loaded = [] {
-        // The loader adds the platform's prefix and suffix to the name.
-        QPluginLoader loader(QCoreApplication::applicationDirPath() +
-                             QStringLiteral("/codalune_webview"));
-        auto* backend = qobject_cast<WebViewBackend*>(loader.instance());
-        if (!backend)
-            qWarning("The web display is unavailable: %s", qPrintable(loader.errorString()));
-        return backend;
+        const QString executableDir = QCoreApplication::applicationDirPath();
+        const QString folders[] = {executableDir,
+                                   executableDir +
+                                       QStringLiteral("/" CODALUNE_WEBVIEW_DIR_FROM_EXECUTABLE)};
+        QStringList errors;
+        for (const QString& folder : folders) {
+            // The loader adds the platform's prefix and suffix to the name.
+            QPluginLoader loader(folder + QStringLiteral("/codalune_webview"));
+            if (auto* backend = qobject_cast<WebViewBackend*>(loader.instance()))
+                return backend;
+            errors << loader.errorString();
+        }
+        qWarning("The web display is unavailable: %s",
+                 qPrintable(errors.join(QStringLiteral("; "))));
+        return static_cast<WebViewBackend*>(nullptr);
     }();
     return loaded;
 }

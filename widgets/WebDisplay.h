@@ -6,7 +6,8 @@
 class WebView;
 
 // The embedded web display. The browser engine is a plugin (the
-// codalune_webview library beside the executable) loaded on the first
+// codalune_webview library beside the executable, or in the library folder
+// of an installed tree) loaded on the first
 // navigation, with its helper processes: the main window holds this display
 // from start-up, and most sessions never open a web page.
 class WebDisplay : public QWidget {

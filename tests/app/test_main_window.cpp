@@ -1,10 +1,5 @@
-#include "app/Application.h"
-#include "app/LeftMenu.h"
-#include "app/Unit_Home.h"
+#include "MainWindowFixture.h"
 #include "core/EditorOptions.h"
-#include "support/FolderGuards.h"
-#include "support/RecordingMessages.h"
-#include "support/RecordingShell.h"
 #include "widgets/CodeDisplay.h"
 #include "widgets/Controls.h"
 #include "widgets/PageStack.h"
@@ -14,17 +9,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
-
-#include <memory>
 
 namespace {
 
@@ -52,53 +48,20 @@ bool boldAt(QTextEdit* edit, const QString& word) {
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public MainWindowFixture {
     Q_OBJECT
-    std::unique_ptr<Application> app;
-    TForm_Home* home = nullptr;
-    LeftMenu* menu = nullptr;
-    RecordingShell shell;
-    RecordingMessages messages;
-    // "Settings.txt" is read from the current folder: a private one that
-    // starts the window in its designed size.
-    QTemporaryDir folder;
-    std::unique_ptr<CurrentFolder> here;
-
-    template <typename T> T* find(const char* name) {
-        T* widget = home->findChild<T*>(QLatin1String(name));
-        if (!widget)
-            qFatal("no control named %s", name);
-        return widget;
+    // The demonstrations' button blocks centred under the rich-text display,
+    // the "Execute" pair in its bar.
+    void blocksCentred() {
+        QCOMPARE(home->Panel1->x(), (home->RichEdit1->width() - home->Panel1->width()) / 2);
+        QCOMPARE(home->Panel17->x(), home->Panel1->x());
+        QCOMPARE(home->BitBtn7->x(), (home->Panel2->width() - home->BitBtn7->width()) / 2);
+        QCOMPARE(home->BitBtn6->x(), home->BitBtn7->x());
     }
-    // Sets the outer width, border included, as the layout rules read it.
-    void setWidth(int width) {
-        const int border = home->frameGeometry().width() - home->width();
-        home->resize(width - border, 640);
-        QCOMPARE(home->windowWidth(), width);
-    }
-    bool shownInStack(QWidget* page) { return home->pages().front() == page; }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(folder.isValid());
-        here = std::make_unique<CurrentFolder>(folder.path());
-        QFile settings(QStringLiteral("Settings.txt"));
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write("0\r\n");
-    }
-    void init() {
-        Shell::setInstance(&shell);
-        shell.calls.clear();
-        app = std::make_unique<Application>();
-        home = &app->home();
-        menu = home->leftMenu;
-        app->start();
-        QVERIFY(QTest::qWaitForWindowExposed(home));
-    }
-    void cleanup() {
-        app.reset();
-        Shell::setInstance(nullptr);
-    }
+    void init() { startApplication(); }
+    void cleanup() { endApplication(); }
 
     void startsAtHome() {
         QCOMPARE(home->windowTitle(), QStringLiteral("Codalune"));
@@ -116,6 +79,8 @@ private slots:
         QVERIFY(home->pnl_YouTube_Recommended->isVisible());
         QVERIFY(home->Image19->isVisible());
         QVERIFY(!home->WebBrowser1->isCreated());
+        // The code display starts with the editor option set.
+        QCOMPARE(int(home->SynMemo1->options()), 40632752);
 #ifdef Q_OS_LINUX
         // The browser engine is not even loaded until a page is shown.
         QFile maps(QStringLiteral("/proc/self/maps"));
@@ -151,133 +116,271 @@ private slots:
         QCOMPARE(edit->toPlainText(), welcomeLines.join('\n'));
     }
 
-    void allSectionsClosedAtStart() {
-        for (int i = 0; i < LeftMenu::SectionCount; ++i) {
-            const auto& s = menu->section(LeftMenu::Section(i));
-            QCOMPARE(s.panel->height(), 48);
-            QCOMPARE(s.panel->width(), 377);
-            QVERIFY2(s.plus->isVisible() && !s.minus->isVisible(),
-                     qPrintable(s.panel->objectName()));
-            if (s.next)
-                QVERIFY(!s.next->isVisible());
-        }
-    }
-
     void showDisplay_data() {
-        QTest::addColumn<int>("width");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("front");
-        QTest::addColumn<bool>("menuVisible");
-        QTest::newRow("wide, code") << 851 << "SynMemo"
-                                    << "SynMemo1" << true;
-        QTest::newRow("narrow, code") << 850 << "SynMemo"
-                                      << "SynMemo1" << false;
-        QTest::newRow("wide, web") << 1000 << "WebBrowser"
-                                   << "WebBrowser1" << true;
-        QTest::newRow("narrow, rich text") << 700 << "RichEdit"
-                                           << "RichEdit1" << false;
-        QTest::newRow("unknown key changes no display") << 900 << "synmemo"
-                                                        << "RichEdit1" << true;
+        QTest::newRow("code") << "SynMemo"
+                              << "SynMemo1";
+        QTest::newRow("web") << "WebBrowser"
+                             << "WebBrowser1";
+        QTest::newRow("rich text") << "RichEdit"
+                                   << "RichEdit1";
+        QTest::newRow("unknown key changes no display") << "synmemo"
+                                                        << "SynMemo1";
     }
     void showDisplay() {
-        QFETCH(int, width);
         QFETCH(QString, key);
         QFETCH(QString, front);
-        QFETCH(bool, menuVisible);
-        setWidth(width);
-        home->leftMenu->Button1Click(); // a full-page list in front first
+        setWidth(1000);
+        // The opposite of what ShowDisplay leaves: another display in front, a
+        // full-page list over the area, and every part it hides shown.
+        home->ShowDisplay(key == QLatin1String("SynMemo") ? QStringLiteral("RichEdit")
+                                                          : QStringLiteral("SynMemo"));
+        home->SynMemo1->setOptions(EditorOptionSets::editor());
+        home->leftMenu->Button1Click();
+        for (QWidget* shown :
+             {home->Panel2, home->DelphiHomePanel, home->pnl_YouTube_Recommended,
+              static_cast<QWidget*>(home->BitBtn6), static_cast<QWidget*>(home->BitBtn7)})
+            shown->show();
+        home->BitBtn1->hide();
+        home->BitBtn2->hide();
+
         home->ShowDisplay(key);
         QCOMPARE(home->displays().front()->objectName(), front);
-        QCOMPARE(home->pages().front() == home->PanelRight, true);
-        QCOMPARE(home->MenuLeft->isVisible(), menuVisible);
-        QVERIFY(!home->RichEditSmallButton->isVisible());
-        QVERIFY(!home->pnl_YouTube_Recommended->isVisible());
-        QVERIFY(!home->DelphiHomePanel->isVisible());
-        QVERIFY(!home->Panel2->isVisible());
-        if (key == QLatin1String("SynMemo")) {
-            QCOMPARE(int(home->SynMemo1->options()), 40632720);
-            QVERIFY(!home->BitBtn1->isHidden() && !home->BitBtn2->isHidden());
-        }
+        QCOMPARE(home->pages().front(), home->PanelRight);
+        for (QWidget* hidden :
+             {home->Panel2, home->DelphiHomePanel, home->pnl_YouTube_Recommended,
+              static_cast<QWidget*>(home->BitBtn6), static_cast<QWidget*>(home->BitBtn7),
+              static_cast<QWidget*>(home->RichEditSmallButton)})
+            QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+        const bool code = key == QLatin1String("SynMemo");
+        // The viewer option set; Load File and Save File wait in the hidden bar.
+        QCOMPARE(int(home->SynMemo1->options()), code ? 40632720 : 40632752);
+        QCOMPARE(!home->BitBtn1->isHidden() && !home->BitBtn2->isHidden(), code);
     }
 
-    void homeDocksMenuBetween811And850() {
-        setWidth(830);
-        QVERIFY(!home->menuLeftDocked());
+    // The width rules: ShowDisplay shows the menu above 850, Home and the
+    // header close dock it above 810 (else spread it in front), a resize docks
+    // it above 850 (else spreads it in front) and leaves its shown flag alone.
+    // Each case starts from the opposite state.
+    void widthRules_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("docked");
+        QTest::addColumn<QString>("front");
+        const struct {
+            const char* operation;
+            int width;
+            bool shown;
+            bool docked;
+            const char* front;
+        } rows[] = {
+            {"ShowDisplay", 810, false, false, "PanelRight"},
+            {"ShowDisplay", 811, false, false, "PanelRight"},
+            {"ShowDisplay", 850, false, false, "PanelRight"},
+            {"ShowDisplay", 851, true, true, "PanelRight"},
+            {"Home", 810, true, false, "MenuLeft"},
+            {"Home", 811, true, true, "PanelRight"},
+            {"Home", 850, true, true, "PanelRight"},
+            {"Home", 851, true, true, "PanelRight"},
+            {"header close", 810, true, false, "MenuLeft"},
+            {"header close", 811, true, true, "PanelRight"},
+            {"header close", 850, true, true, "PanelRight"},
+            {"header close", 851, true, true, "PanelRight"},
+            {"resize", 810, true, false, "MenuLeft"},
+            {"resize", 811, true, false, "MenuLeft"},
+            {"resize", 850, true, false, "MenuLeft"},
+            {"resize", 851, true, true, "PanelRight"},
+        };
+        for (const auto& r : rows)
+            QTest::addRow("%s at %d", r.operation, r.width)
+                << QString::fromLatin1(r.operation) << r.width << r.shown << r.docked
+                << QString::fromLatin1(r.front);
+    }
+    void widthRules() {
+        QFETCH(QString, operation);
+        QFETCH(int, width);
+        QFETCH(bool, shown);
+        QFETCH(bool, docked);
+        QFETCH(QString, front);
+        if (operation == QLatin1String("resize")) {
+            setWidth(docked ? 700 : 1000);
+            home->Label36Click(); // the menu shown, docked as the width says
+            QCOMPARE(home->menuLeftDocked(), !docked);
+            setWidth(width);
+        } else {
+            setWidth(width);
+            if (operation != QLatin1String("ShowDisplay")) {
+                if (docked)
+                    home->spreadMenuLeft();
+                else
+                    home->dockMenuLeft();
+            }
+            home->setMenuLeftVisible(!shown);
+            if (operation == QLatin1String("ShowDisplay"))
+                home->ShowDisplay(QStringLiteral("SynMemo"));
+            else if (operation == QLatin1String("Home"))
+                home->Label36Click();
+            else
+                home->RichEditSmallButtonClick();
+        }
+        QCOMPARE(home->menuLeftVisible(), shown);
+        QCOMPARE(home->pages().front()->objectName(), front);
+        QCOMPARE(home->menuLeftDocked(), docked);
+        QCOMPARE(home->MenuLeft->width(), docked ? 398 : home->PageArea->width());
+    }
+
+    // Home's own steps, from the opposite state.
+    void homeSteps() {
+        home->ShowDisplay(QStringLiteral("SynMemo")); // Load File and Save File made visible
+        home->Panel2->show();
+        home->Label1->setText(QStringLiteral("x"));
+        QVERIFY(home->pnl_YouTube_Recommended->isHidden());
+        home->Label36Click();
+        for (QWidget* hidden : {home->Panel2, static_cast<QWidget*>(home->BitBtn1),
+                                static_cast<QWidget*>(home->BitBtn2)})
+            QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+        QVERIFY(!home->pnl_YouTube_Recommended->isHidden());
+        QCOMPARE(home->Label1->text(), QString(169, QLatin1Char('.')));
+        QCOMPARE(home->displays().front(), home->RichEdit1);
+    }
+
+    // The header close's own steps, from the opposite state. It leaves the
+    // banner as it was.
+    void headerCloseSteps() {
         home->ShowDisplay(QStringLiteral("SynMemo"));
-        QVERIFY(!home->MenuLeft->isVisible());
-        home->Label36Click();
-        QVERIFY(home->menuLeftDocked());
-        QVERIFY(home->MenuLeft->isVisible());
-        QCOMPARE(home->MenuLeft->width(), 398);
-        QCOMPARE(home->Label1->text(), TForm_Home::HomeCaption);
-        QVERIFY(home->pnl_YouTube_Recommended->isVisible());
-        // The next resize spreads it over the page area.
-        setWidth(820);
-        QVERIFY(!home->menuLeftDocked());
-        QCOMPARE(home->pages().front(), home->MenuLeft);
-        QCOMPARE(home->MenuLeft->width(), home->PageArea->width());
-        // At 810 or less, Home spreads it at once.
-        setWidth(810);
-        home->ShowDisplay(QStringLiteral("RichEdit"));
-        home->Label36Click();
-        QVERIFY(!home->menuLeftDocked());
-        QCOMPARE(home->pages().front(), home->MenuLeft);
+        home->RichEdit1->setPlainText(QStringLiteral("something else"));
+        home->Label1->setText(QStringLiteral("x"));
+        const QList<QWidget*> parts = {home->DelphiHomePanel,
+                                       home->TestPapers,
+                                       home->DelphiExamplesExecute,
+                                       home->DelphiExamplesTaskbar,
+                                       home->AuthorInfo,
+                                       static_cast<QWidget*>(home->BitBtn1),
+                                       static_cast<QWidget*>(home->BitBtn2),
+                                       static_cast<QWidget*>(home->BitBtn6),
+                                       static_cast<QWidget*>(home->BitBtn7),
+                                       static_cast<QWidget*>(home->RichEditSmallButton)};
+        for (QWidget* part : parts)
+            part->show();
+        home->setMenuLeftVisible(false);
+
+        home->RichEditSmallButtonClick();
+        for (QWidget* part : parts)
+            QVERIFY2(part->isHidden(), qPrintable(part->objectName()));
+        QCOMPARE(home->Label1->text(), QString(169, QLatin1Char('.')));
+        QCOMPARE(home->displays().front(), home->RichEdit1);
+        QCOMPARE(home->RichEdit1->toPlainText(), welcomeLines.join('\n'));
+        QVERIFY(home->menuLeftVisible());
+        QVERIFY(home->pnl_YouTube_Recommended->isHidden());
     }
 
     void wideningDocksButKeepsMenuHidden() {
         setWidth(800);
         home->ShowDisplay(QStringLiteral("RichEdit"));
-        QVERIFY(!home->MenuLeft->isVisible());
+        QVERIFY(!home->menuLeftDocked());
+        QVERIFY(!home->menuLeftVisible());
         setWidth(1000);
         QVERIFY(home->menuLeftDocked());
+        QVERIFY(!home->menuLeftVisible());
         QVERIFY(!home->MenuLeft->isVisible());
         QCOMPARE(home->pages().front(), home->PanelRight);
         home->Label36Click();
+        QVERIFY(home->menuLeftVisible());
         QVERIFY(home->MenuLeft->isVisible());
     }
 
     void headerCloseAndDemonstrationClose() {
-        home->DelphiHomePanel->show();
-        home->AuthorInfo->show();
+        home->ShowDisplay(QStringLiteral("SynMemo"));
+        for (QWidget* part :
+             {home->DelphiHomePanel, home->DelphiExamplesExecute, home->DelphiExamplesTaskbar,
+              home->AuthorInfo, static_cast<QWidget*>(home->BitBtn6),
+              static_cast<QWidget*>(home->BitBtn7)})
+            part->show();
+        home->setMenuLeftVisible(false);
         home->Label1->setText(QStringLiteral("x"));
         home->HomeCloseButton->click();
-        QVERIFY(!home->DelphiHomePanel->isVisible());
-        QVERIFY(!home->AuthorInfo->isVisible());
+        for (QWidget* part :
+             {home->DelphiHomePanel, home->DelphiExamplesExecute, home->DelphiExamplesTaskbar,
+              home->AuthorInfo, static_cast<QWidget*>(home->BitBtn6),
+              static_cast<QWidget*>(home->BitBtn7)})
+            QVERIFY2(part->isHidden(), qPrintable(part->objectName()));
+        QVERIFY(home->menuLeftVisible());
         QCOMPARE(home->Label1->text(), TForm_Home::HomeCaption);
         QCOMPARE(home->RichEdit1->toPlainText(), welcomeLines.join('\n'));
         QCOMPARE(home->displays().front(), home->RichEdit1);
     }
 
-    void fullScreenSwitch() {
-        home->Image19Click();
-        QVERIFY(home->Image20->isVisible() && !home->Image19->isVisible());
-        QVERIFY(home->isMaximized());
-        QVERIFY(home->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(shell.calls,
-                 (QList<RecordingShell::Record>{
-                     RecordingShell::foundWindow(TaskbarWindowClass),
-                     RecordingShell::shownWindow(RecordingShell::Taskbar, Shell::SW_HIDE)}));
-        shell.calls.clear();
-        home->Image20->clicked();
-        QVERIFY(home->Image19->isVisible() && !home->Image20->isVisible());
-        QVERIFY(home->isMaximized());
-        QVERIFY(!(home->windowFlags() & Qt::FramelessWindowHint));
-        QCOMPARE(shell.calls,
-                 (QList<RecordingShell::Record>{
-                     RecordingShell::foundWindow(TaskbarWindowClass),
-                     RecordingShell::shownWindow(RecordingShell::Taskbar, Shell::SW_SHOWNA)}));
+    // The full-screen switch and the ways out, as steps: "switch" clicks the
+    // visible nav picture, "exit" is Alt+F4's command, "close" closes the window.
+    // Leaving the application in full screen gives the taskbar back.
+    void fullScreenAndExit_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("taskbarExists");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<bool>("frameless");
+        QTest::addColumn<bool>("open");
+        const QStringList hide = {"find taskbar", "hide taskbar"};
+        const QStringList show = {"find taskbar", "show taskbar"};
+        QTest::newRow("on") << QStringList{"switch"} << true << hide << true << true << true;
+        QTest::newRow("on, off") << QStringList{"switch", "switch"} << true << hide + show << false
+                                 << false << true;
+        QTest::newRow("on, exit") << QStringList{"switch", "exit"} << true << hide + show << true
+                                  << true << false;
+        QTest::newRow("on, close")
+            << QStringList{"switch", "close"} << true << hide + show << true << true << false;
+        QTest::newRow("on, off, exit") << QStringList{"switch", "switch", "exit"} << true
+                                       << hide + show << false << false << false;
+        QTest::newRow("exit") << QStringList{"exit"} << true << QStringList{} << false << false
+                              << false;
+        QTest::newRow("on, no taskbar") << QStringList{"switch"} << false
+                                        << QStringList{"find taskbar"} << true << true << true;
+        QTest::newRow("on, exit, no taskbar")
+            << QStringList{"switch", "exit"} << false << QStringList{"find taskbar", "find taskbar"}
+            << true << true << false;
     }
-
-    // Ending the application in full screen gives the taskbar back.
-    void exitInFullScreenRestoresTaskbar() {
-        home->Image19Click();
-        shell.calls.clear();
-        home->CloseApplication1Click();
-        QVERIFY(!home->isVisible());
-        QCOMPARE(shell.calls,
-                 (QList<RecordingShell::Record>{
-                     RecordingShell::foundWindow(TaskbarWindowClass),
-                     RecordingShell::shownWindow(RecordingShell::Taskbar, Shell::SW_SHOWNA)}));
+    void fullScreenAndExit() {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, taskbarExists);
+        QFETCH(QStringList, calls);
+        QFETCH(bool, fullScreen);
+        QFETCH(bool, frameless);
+        QFETCH(bool, open);
+        if (!taskbarExists)
+            shell.topWindows[TaskbarWindowClass] = 0;
+        QVERIFY(!home->isMaximized());
+        for (const QString& step : steps) {
+            if (step == QLatin1String("switch")) {
+                QVERIFY(home->Image19->isHidden() != home->Image20->isHidden());
+                QTest::mouseClick(home->Image19->isHidden() ? home->Image20 : home->Image19,
+                                  Qt::LeftButton);
+            } else if (step == QLatin1String("exit")) {
+                home->CloseApplication1Click();
+            } else {
+                home->close();
+            }
+        }
+        QStringList seen;
+        for (const RecordingShell::Record& call : shell.calls) {
+            if (call == RecordingShell::foundWindow(TaskbarWindowClass))
+                seen << "find taskbar";
+            else if (call == RecordingShell::shownWindow(RecordingShell::Taskbar, Shell::SW_HIDE))
+                seen << "hide taskbar";
+            else if (call == RecordingShell::shownWindow(RecordingShell::Taskbar, Shell::SW_SHOWNA))
+                seen << "show taskbar";
+            else
+                seen << "other call";
+        }
+        QCOMPARE(seen, calls);
+        QCOMPARE(home->isFullScreenMode(), fullScreen);
+        QCOMPARE(home->Image20->isHidden(), !fullScreen);
+        QCOMPARE(home->Image19->isHidden(), fullScreen);
+        // Once switched, the window stays maximised, with or without its border.
+        QCOMPARE(home->isMaximized(), steps.first() == QLatin1String("switch"));
+        QCOMPARE(bool(home->windowFlags() & Qt::FramelessWindowHint), frameless);
+        QCOMPARE(home->isVisible(), open);
     }
 
     // The application ends with its main window, even with side windows open.
@@ -291,22 +394,6 @@ private slots:
         // No window is left open to keep the application running.
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
-    }
-
-    void exitOutsideFullScreenLeavesTaskbarAlone() {
-        home->Image19Click();
-        home->Image19Click();
-        shell.calls.clear();
-        home->close();
-        QVERIFY(shell.calls.isEmpty());
-    }
-
-    void noTaskbarStillSwitches() {
-        shell.topWindows[TaskbarWindowClass] = 0;
-        home->Image19Click();
-        QVERIFY(home->isFullScreenMode());
-        QCOMPARE(shell.calls,
-                 (QList<RecordingShell::Record>{RecordingShell::foundWindow(TaskbarWindowClass)}));
     }
 
     void shortcuts_data() {
@@ -363,130 +450,6 @@ private slots:
             QVERIFY(!home->isVisible());
     }
 
-    void sectionToggles() {
-        const auto& tutorials = menu->section(LeftMenu::Tutorials);
-        const auto& examples = menu->section(LeftMenu::CodeExamples);
-        const int examplesTop = examples.panel->y();
-        QTest::mouseClick(tutorials.bar, Qt::LeftButton);
-        QCOMPARE(tutorials.panel->height(), 275);
-        QVERIFY(tutorials.minus->isVisible() && !tutorials.plus->isVisible());
-        QTRY_COMPARE(examples.panel->y(), examplesTop + 275 - 48);
-        QTest::mouseClick(tutorials.plus->isVisible() ? tutorials.plus : tutorials.minus,
-                          Qt::LeftButton);
-        QCOMPARE(tutorials.panel->height(), 48);
-        QTRY_COMPARE(examples.panel->y(), examplesTop);
-
-        // A fast double click opens and closes again. Qt delivers it as press,
-        // release, press, double click, release.
-        QTest::mouseClick(examples.bar, Qt::LeftButton);
-        QTest::mousePress(examples.bar, Qt::LeftButton);
-        QTest::mouseDClick(examples.bar, Qt::LeftButton);
-        QTest::mouseRelease(examples.bar, Qt::LeftButton);
-        QCOMPARE(examples.panel->height(), 48);
-        QVERIFY(!examples.next->isVisible());
-        QTest::mouseClick(examples.bar, Qt::LeftButton);
-        QCOMPARE(examples.panel->height(), 328);
-        QVERIFY(examples.next->isVisible());
-    }
-
-    void openHeights_data() {
-        QTest::addColumn<int>("section");
-        QTest::addColumn<int>("height");
-        const int heights[] = {275, 328, 93, 328, 315, 328, 315, 213, 93};
-        for (int i = 0; i < LeftMenu::SectionCount; ++i)
-            QTest::addRow("section %d", i) << i << heights[i];
-    }
-    void openHeights() {
-        QFETCH(int, section);
-        QFETCH(int, height);
-        home->AuthorInfo->show();
-        menu->toggleSection(LeftMenu::Section(section));
-        QCOMPARE(menu->section(LeftMenu::Section(section)).panel->height(), height);
-        // Only YouTube and E-Books hide the author panel.
-        const bool hides = section == LeftMenu::YouTube || section == LeftMenu::EBooks;
-        QCOMPARE(home->AuthorInfo->isHidden(), hides);
-    }
-
-    void codeExamplesNextWraps() {
-        menu->Panel6Click();
-        QStringList shown;
-        for (int press = 0; press < 8; ++press) {
-            menu->section(LeftMenu::CodeExamples).next->click();
-            QStringList visible;
-            for (QWidget* p : menu->codeExamplePages)
-                if (!p->isHidden())
-                    visible << p->objectName();
-            QCOMPARE(visible.size(), 1);
-            shown << visible;
-        }
-        QCOMPARE(shown, (QStringList{"Panel22", "Panel27", "Panel28", "Panel30", "Panel35",
-                                     "Panel13", "Panel20", "Panel14"}));
-    }
-
-    void twoPageNexts() {
-        // E-Books: first press shows Panel32, the next Panel43 again.
-        menu->BitBtn20Click();
-        QVERIFY(!menu->Panel32->isHidden() && menu->Panel43->isHidden());
-        QCOMPARE(menu->EBooksPage, 1);
-        menu->BitBtn20Click();
-        QVERIFY(menu->Panel32->isHidden() && !menu->Panel43->isHidden());
-        // Apps: first press shows Panel45.
-        menu->BitBtn8Click();
-        QVERIFY(!menu->Panel45->isHidden() && menu->Panel3->isHidden());
-        menu->BitBtn8Click();
-        QVERIFY(menu->Panel45->isHidden() && !menu->Panel3->isHidden());
-        // References: one "Next" visible at a time, flipping the two pages.
-        QVERIFY(!menu->BitBtn9->isHidden() && menu->BitBtn5->isHidden());
-        menu->BitBtn9->click();
-        QVERIFY(menu->Panel15->isHidden() && !menu->Panel21->isHidden());
-        QVERIFY(menu->BitBtn9->isHidden() && !menu->BitBtn5->isHidden());
-        menu->BitBtn5->click();
-        QVERIFY(!menu->Panel15->isHidden() && menu->Panel21->isHidden());
-    }
-
-    void tabRules() {
-        QPushButton* ebooksNext = menu->section(LeftMenu::EBooks).next;
-        QPushButton* appsNext = menu->section(LeftMenu::Apps).next;
-        QVERIFY(ebooksNext->isEnabled() && appsNext->isEnabled());
-        menu->PageControl2->setCurrentIndex(1); // FireMonkey
-        QVERIFY(!ebooksNext->isEnabled());
-        menu->PageControl10->setCurrentIndex(0); // the list's tabs leave it alone
-        QVERIFY(!ebooksNext->isEnabled());
-        menu->PageControl2->setCurrentIndex(0);
-        QVERIFY(ebooksNext->isEnabled());
-        for (int tab = 1; tab < 4; ++tab) {
-            menu->PageControl7->setCurrentIndex(tab);
-            QVERIFY(!appsNext->isEnabled());
-        }
-        menu->PageControl11->setCurrentIndex(0);
-        QVERIFY(!appsNext->isEnabled());
-        menu->PageControl7->setCurrentIndex(0);
-        QVERIFY(appsNext->isEnabled());
-    }
-
-    void hoverColours() {
-        ClickLabel* entry = LeftMenu::makeCatalogueLabel(home->MenuLeft, "entry", "An entry");
-        auto* black = LeftMenu::makeCatalogueLabel(home->MenuLeft, "inert", "Abs");
-        black->setFontColor(Qt::black);
-        auto* red = LeftMenu::makeCatalogueLabel(home->MenuLeft, "red", "Red");
-        red->setFontColor(Qt::red);
-        for (ClickLabel* label : {entry, black, red}) {
-            QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton,
-                             Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(label, &move);
-        }
-        QCOMPARE(entry->fontColor(), QColor(0, 51, 0));
-        QCOMPARE(black->fontColor(), QColor(Qt::black));
-        QCOMPARE(red->fontColor(), QColor(0, 51, 0));
-        for (ClickLabel* label : {entry, black, red}) {
-            QEvent leave(QEvent::Leave);
-            QApplication::sendEvent(label, &leave);
-        }
-        QCOMPARE(entry->fontColor(), QColor(0, 0, 222));
-        QCOMPARE(black->fontColor(), QColor(Qt::black));
-        QCOMPARE(red->fontColor(), QColor(0, 0, 222));
-    }
-
     void navHover() {
         QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
@@ -497,83 +460,56 @@ private slots:
         QCOMPARE(home->Label37->color(), QColor(Qt::black));
     }
 
-    void showAllAndClose_data() {
-        QTest::addColumn<int>("section");
-        QTest::addColumn<QString>("list");
-        QTest::addColumn<QString>("borrowed");
-        QTest::newRow("Tutorials") << int(LeftMenu::Tutorials) << "ScrollBox_Tutorials"
-                                   << "PageControl3";
-        QTest::newRow("YouTube") << int(LeftMenu::YouTube) << "ScrollBox_YouTube"
-                                 << "PageControl4";
-        QTest::newRow("Programming Games")
-            << int(LeftMenu::ProgrammingGames) << "ScrollBox_ProgrammingGames"
-            << "PageControl6";
-        QTest::newRow("Code Examples") << int(LeftMenu::CodeExamples) << "ScrollBox_CodeExamples"
-                                       << "";
-        QTest::newRow("References") << int(LeftMenu::References) << "ScrollBox_References"
-                                    << "";
-        QTest::newRow("E-Books") << int(LeftMenu::EBooks) << "ScrollBox_EBooks"
-                                 << "";
-        QTest::newRow("Apps") << int(LeftMenu::Apps) << "ScrollBox_DelphiApps"
-                              << "";
-    }
-    void showAllAndClose() {
-        QFETCH(int, section);
-        QFETCH(QString, list);
-        QFETCH(QString, borrowed);
-        const auto& s = menu->section(LeftMenu::Section(section));
-        menu->toggleSection(LeftMenu::Section(section));
-        s.showAll->click();
-        auto* box = home->findChild<QScrollArea*>(list);
-        QVERIFY(box);
-        QCOMPARE(home->pages().front(), box);
-        QVERIFY(box->isVisible());
-        QVERIFY(!home->MenuLeft->isVisible());
-        QVERIFY(!home->Panel2->isVisible());
-        if (!borrowed.isEmpty()) {
-            auto* control = home->findChild<QTabWidget*>(borrowed);
-            QVERIFY(box->isAncestorOf(control));
-            QVERIFY(!s.panel->isAncestorOf(control));
-            QVERIFY(control->isVisible());
-        }
-        // Any "X" closes it and brings the borrowed control home.
-        auto* close = box->findChild<QPushButton*>();
-        QVERIFY(close && close->text() == QLatin1String("X"));
-        close->click();
-        QCOMPARE(home->pages().front(), home->PanelRight);
-        QVERIFY(home->MenuLeft->isVisible());
-        if (!borrowed.isEmpty()) {
-            auto* control = home->findChild<QTabWidget*>(borrowed);
-            QVERIFY(s.panel->isAncestorOf(control));
-            QVERIFY(control->isVisible());
+    // FormShow centres the demonstrations' button blocks under the rich-text
+    // display and the "Execute" pair in its bar; a resize of the bar runs
+    // Panel2Resize, which does it again with the widths of that moment.
+    void buttonBlocksCentred() {
+        blocksCentred();
+        if (QTest::currentTestFailed())
+            return;
+        home->Panel2->show();
+        for (int width : {900, 1301}) {
+            setWidth(width);
+            QTRY_COMPARE(home->Panel2->width(), home->width());
+            QCOMPARE(home->BitBtn7->x(), (home->Panel2->width() - home->BitBtn7->width()) / 2);
+            QCOMPARE(home->BitBtn6->x(), home->BitBtn7->x());
+            home->Panel2Resize();
+            blocksCentred();
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 
-    void homeReturnsBorrowedControls() {
-        menu->Button46Click();
-        QVERIFY(!menu->section(LeftMenu::ProgrammingGames).panel->isAncestorOf(menu->PageControl6));
-        home->Label36->clicked();
-        QVERIFY(menu->section(LeftMenu::ProgrammingGames).panel->isAncestorOf(menu->PageControl6));
-        QCOMPARE(home->pages().front(), home->PanelRight);
+    // The welcome document: a bold 14-point greeting, the rest 11-point, all
+    // black on the display's $C1FFFF.
+    void welcomeSizesAndColour() {
+        QTextDocument* document = home->RichEdit1->document();
+        int fragments = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                const bool greeting = block == document->begin();
+                QCOMPARE(format.fontPointSize(), greeting ? 14.0 : 11.0);
+                if (greeting)
+                    QCOMPARE(format.fontWeight(), int(QFont::Bold));
+                QCOMPARE(format.foreground().color(), QColor(Qt::black));
+                ++fragments;
+            }
+        }
+        QVERIFY(fragments > 8);
+        const QImage shown = home->RichEdit1->viewport()->grab().toImage();
+        QCOMPARE(shown.pixelColor(shown.width() - 3, shown.height() - 3), designColour(0xC1FFFF));
     }
 
-    void testPapersShowAll_data() {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<bool>("menuVisible");
-        QTest::newRow("1241 keeps the menu") << 1241 << true;
-        QTest::newRow("1240 hides it") << 1240 << false;
-    }
-    void testPapersShowAll() {
-        QFETCH(int, width);
-        QFETCH(bool, menuVisible);
-        setWidth(width);
-        menu->section(LeftMenu::TestPapers).showAll->click();
-        QVERIFY(home->DelphiHomePanel->isVisible() && home->TestPapers->isVisible());
-        QCOMPARE(home->Label1->text(), QStringLiteral("   Test Papers"));
-        QVERIFY(!home->RichEditSmallButton->isVisible());
-        QCOMPARE(home->MenuLeft->isVisible(), menuVisible);
-        QCOMPARE(home->DelphiHomePanel->height(),
-                 menuVisible ? 272 : home->PanelRight->height() - 30);
+    // Before any saved state applies, the window has its designed client size,
+    // centred on the desktop.
+    void designedSizeAndPlace() {
+        TForm_Home window;
+        QCOMPARE(window.size(), QSize(1104, 672));
+        const QPoint centre = window.geometry().center();
+        const QPoint desktop = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((centre - desktop).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
     }
 
     void executeToggle() {
@@ -586,11 +522,5 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[]) {
-    Application::prepareEnvironment();
-    QApplication app(argc, argv);
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+MAIN_WINDOW_TEST_MAIN(MainWindowTest)
 #include "test_main_window.moc"

@@ -61,15 +61,32 @@ private slots:
 #endif
 
     // A copy of a small program in a folder with spaces, started from another
-    // current folder, finds its content beside itself, not in the current folder.
+    // current folder, finds its content beside itself when it is there (the
+    // build folder), else in ../share/codalune (an installed tree), never in
+    // the current folder.
+    void rootFollowsExecutableNotCurrentFolder_data() {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("expectedRoot");
+        const QString bin = QStringLiteral("Program Files/Coda lune 'x'!/bin");
+        const QString share = QStringLiteral("Program Files/Coda lune 'x'!/share/codalune");
+        QTest::newRow("no content anywhere: beside the executable") << QStringList{} << bin;
+        QTest::newRow("content beside the executable")
+            << QStringList{bin + "/Code Examples", share + "/Code Examples"} << bin;
+        QTest::newRow("installed: ../share/codalune")
+            << QStringList{share + "/Code Examples", "somewhere else/Code Examples"} << share;
+    }
     void rootFollowsExecutableNotCurrentFolder() {
+        QFETCH(QStringList, folders);
+        QFETCH(QString, expectedRoot);
         QTemporaryDir dir;
-        const QString home = dir.filePath(QStringLiteral("Program Files/Coda lune 'x'!"));
+        const QString bin = dir.filePath(QStringLiteral("Program Files/Coda lune 'x'!/bin"));
         const QString elsewhere = dir.filePath(QStringLiteral("somewhere else"));
-        QVERIFY(QDir().mkpath(home));
+        QVERIFY(QDir().mkpath(bin));
         QVERIFY(QDir().mkpath(elsewhere));
+        for (const QString& folder : folders)
+            QVERIFY(QDir().mkpath(dir.filePath(folder)));
         const QString source = QCoreApplication::applicationDirPath() + "/print_content_root";
-        const QString copy = home + "/print_content_root";
+        const QString copy = bin + "/print_content_root";
         QVERIFY(QFile::copy(source, copy));
 
         QProcess process;
@@ -79,8 +96,9 @@ private slots:
         const QStringList lines =
             QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n');
         QVERIFY(lines.size() >= 2);
-        QCOMPARE(lines[0], home + "/");
-        QCOMPARE(lines[1], home + "/Code Examples/Run Time Library (RTL)/AnsiPos.txt");
+        const QString root = dir.filePath(expectedRoot);
+        QCOMPARE(lines[0], root + "/");
+        QCOMPARE(lines[1], root + "/Code Examples/Run Time Library (RTL)/AnsiPos.txt");
     }
 };
 

@@ -1,6 +1,8 @@
 #include "platform/WindowPrinting.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPdfDocument>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,8 +55,13 @@ void TestWindowPrinting::imageKeepsItsPhysicalSize() {
 void TestWindowPrinting::printsOneJob() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    // A red window 2 x 1 inches at 96 dpi: its image must land on the page.
     QWidget window;
     window.resize(192, 96);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, Qt::red);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("window.pdf")));
@@ -65,6 +72,21 @@ void TestWindowPrinting::printsOneJob() {
     QFile pdf(printer.outputFileName());
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
+    pdf.close();
+
+    QPdfDocument document;
+    QCOMPARE(document.load(printer.outputFileName()), QPdfDocument::Error::None);
+    QCOMPARE(document.pageCount(), 1);
+    // Rendered at 72 dpi, one point a pixel: the image keeps its 144 x 72 points.
+    const QSizeF points = document.pagePointSize(0);
+    const QImage page = document.render(0, points.toSize());
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+        }
+    QVERIFY2(red > 144 * 72 * 9 / 10 && red < 144 * 72 * 11 / 10, qPrintable(QString::number(red)));
 }
 
 void TestWindowPrinting::reportsAnUnusablePrinter() {

@@ -68,21 +68,40 @@ private slots:
         }
     }
 
+    // Rows at known places of the list, with their summaries as quoted (a null
+    // summary: only the place is pinned).
     void rowsAtKnownPlaces_data() {
         QTest::addColumn<int>("number");
-        QTest::addColumn<QString>("name");
-        const QList<QPair<int, QString>> rows = {
-            {1, "$A"},        {2, "$Align"},           {3, "$AppType"}, {4, "Abort"}, {5, "Abs"},
-            {10, "AnsiChar"}, {13, "AnsiContainsStr"}, {20, "AnsiPos"}, {38, "$B"},   {449, "$Z"},
+        QTest::addColumn<QString>("summary");
+        const struct {
+            int number;
+            const char* name;
+            const char* summary;
+        } rows[] = {
+            {1, "$A", "Determines whether data is aligned or packed"},
+            {2, "$Align", "Determines whether data is aligned or packed"},
+            {3, "$AppType", "Determines the application type : GUI or Console"},
+            {4, "Abort", "Aborts the current processing with a silent exception"},
+            {5, "Abs", "Gives the absolute value of a number (-ve sign is removed)"},
+            {10, "AnsiChar", "A character type guaranteed to be 8 bits in size"},
+            {13, "AnsiContainsStr", "Returns true if a string contains a substring"},
+            {20, "AnsiPos", "Find the position of one string in another"},
+            {38, "$B", nullptr},
+            {449, "$Z", "Sets the minimum storage used to hold enumerated types"},
         };
-        for (const auto& [number, name] : rows)
-            QTest::newRow(qPrintable(name)) << number << name;
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << row.number << QString::fromLatin1(row.summary);
     }
     void rowsAtKnownPlaces() {
         QFETCH(int, number);
-        QFETCH(QString, name);
+        QFETCH(QString, summary);
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
         QVERIFY(catalogue.entry(number));
         QCOMPARE(catalogue.entry(number)->name, name);
+        const RtlEntry* byName = catalogue.entry(name);
+        QVERIFY(byName);
+        if (!summary.isNull())
+            QCOMPARE(byName->summary, summary);
     }
 
     // Each type with its category button, its count and its names in list order.
@@ -293,25 +312,6 @@ private slots:
         QCOMPARE(type->type, QStringLiteral("Keyword"));
         QVERIFY(!namesOf(catalogue.entries(), byCategory, "Types").contains("Type"));
         QVERIFY(namesOf(catalogue.entries(), byCategory, "Keywords").contains("Type"));
-    }
-
-    void quotedSummaries_data() {
-        QTest::addColumn<QString>("summary");
-        QTest::newRow("$A") << "Determines whether data is aligned or packed";
-        QTest::newRow("$Align") << "Determines whether data is aligned or packed";
-        QTest::newRow("$AppType") << "Determines the application type : GUI or Console";
-        QTest::newRow("Abort") << "Aborts the current processing with a silent exception";
-        QTest::newRow("Abs") << "Gives the absolute value of a number (-ve sign is removed)";
-        QTest::newRow("AnsiChar") << "A character type guaranteed to be 8 bits in size";
-        QTest::newRow("AnsiContainsStr") << "Returns true if a string contains a substring";
-        QTest::newRow("AnsiPos") << "Find the position of one string in another";
-        QTest::newRow("$Z") << "Sets the minimum storage used to hold enumerated types";
-    }
-    void quotedSummaries() {
-        QFETCH(QString, summary);
-        const RtlEntry* e = catalogue.entry(QString::fromLatin1(QTest::currentDataTag()));
-        QVERIFY(e);
-        QCOMPARE(e->summary, summary);
     }
 
     void summariesAreShortSingleLines() {

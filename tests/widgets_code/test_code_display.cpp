@@ -9,22 +9,24 @@
 
 namespace {
 
-// Scintilla stores colours as 0xBBGGRR.
-long scintillaColour(const QColor& c) {
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
+// Colours as the design writes them, $BBGGRR, the order Scintilla stores too.
+QColor designColour(quint32 bgr) {
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
 struct Attributes {
-    QColor colour;
+    quint32 bgr;
     bool bold;
     bool italic;
 };
 
-const Attributes ReservedWord{CodeColours::Navy, true, false};
-const Attributes CommentText{CodeColours::Green, false, true};
-const Attributes Directive{CodeColours::HotLight, false, true};
-const Attributes Literal{CodeColours::Blue, false, false};
-const Attributes Plain{CodeColours::Text, false, false};
+const Attributes ReservedWord{0x800000, true, false}; // clNavy
+const Attributes CommentText{0x008000, false, true};  // clGreen
+// clHotLight of the classic Windows scheme.
+const Attributes Directive{0xCC6600, false, true};
+const Attributes Literal{0xFF0000, false, false}; // clBlue
+const Attributes Plain{0x000000, false, false};   // the display's black font colour
+constexpr quint32 Paper = 0xC1FFFF;
 
 // A text with '|' where the caret stands.
 struct Marked {
@@ -112,9 +114,9 @@ void TestCodeDisplay::highlighting() {
     for (int pos = start; pos < start + token.size(); ++pos) {
         const int style = int(display.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, pos));
         const QFont font = display.pascalLexer()->font(style);
-        QCOMPARE(display.pascalLexer()->color(style), expected.colour);
+        QCOMPARE(display.pascalLexer()->color(style), designColour(expected.bgr));
         QCOMPARE(display.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, style),
-                 scintillaColour(expected.colour));
+                 long(expected.bgr));
         QCOMPARE(font.bold(), expected.bold);
         QCOMPARE(font.italic(), expected.italic);
     }
@@ -127,12 +129,11 @@ void TestCodeDisplay::fontsAndBackground() {
         QCOMPARE(font.family(), QStringLiteral("Courier New"));
         QVERIFY(font.fixedPitch());
         QCOMPARE(QFontInfo(font).pixelSize(), 15);
-        QCOMPARE(display.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, style),
-                 scintillaColour(CodeColours::Paper));
+        QCOMPARE(display.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, style), long(Paper));
     }
     QCOMPARE(display.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK,
                                    QsciScintillaBase::STYLE_DEFAULT),
-             scintillaColour(CodeColours::Paper));
+             long(Paper));
 
     // The gutter shows line numbers in an 11 px Courier New: 8.25 pt at 96 dpi.
     QCOMPARE(display.marginType(0), QsciScintilla::NumberMargin);
