@@ -2,6 +2,8 @@
 
 #include "app/LeftMenu.h"
 #include "core/EditorOptions.h"
+#include "demos/ShellDemonstrations.h"
+#include "demos/TaskbarDemonstrations.h"
 #include "platform/Shell.h"
 #include "widgets/CodeDisplay.h"
 #include "widgets/Controls.h"
@@ -25,8 +27,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
-
-const QString TForm_Home::HomeCaption = QString(169, QLatin1Char('.'));
 
 namespace {
 
@@ -102,6 +102,8 @@ TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
     pages_->setStacked(MenuLeft, false);
 
     leftMenu = new LeftMenu(*this, *pages_);
+    shellDemonstrations = new ShellDemonstrations(*this);
+    taskbarDemonstrations = new TaskbarDemonstrations(*this);
     buildKeyboardCommands();
 
     resize(1104, 672);
@@ -461,6 +463,10 @@ void TForm_Home::showEvent(QShowEvent* event) {
 
 // --- displays -----------------------------------------------------------------
 
+void TForm_Home::bringDisplayToFront(QWidget* display) {
+    displays_->bringToFront(display);
+}
+
 void TForm_Home::ShowHomeText() {
     displays_->bringToFront(RichEdit1);
     RichEdit1->clear();
@@ -685,12 +691,19 @@ void TForm_Home::CopySourceCode1Click() {}
 void TForm_Home::OpenFileLocation1Click() {}
 void TForm_Home::CodeEditor1Click() {}
 void TForm_Home::ShowVersion1Click() {}
-void TForm_Home::Button19Click() {}
 void TForm_Home::Button49Click() {}
 void TForm_Home::Timer2Timer() {}
 void TForm_Home::Timer3Timer() {}
-void TForm_Home::Label7Click() {}
-void TForm_Home::Label17Click() {}
+
+void TForm_Home::Label7Click() {
+    shellDemonstrations->Label7Click();
+}
+void TForm_Home::Label17Click() {
+    taskbarDemonstrations->Label17Click();
+}
+void TForm_Home::Button19Click() {
+    shellDemonstrations->Button19Click();
+}
 
 void TForm_Home::ShowWebPage(const QString& address, const QString& caption,
                              bool placeholderFirst) {

@@ -14,7 +14,9 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QTextEdit;
+class ShellDemonstrations;
 class SideWindow;
+class TaskbarDemonstrations;
 class WebDisplay;
 
 // The side windows, created after the main window in this order.
@@ -33,8 +35,6 @@ struct SideWindows {
 class TForm_Home : public QMainWindow, public Host {
     Q_OBJECT
 public:
-    static const QString HomeCaption; // 169 full stops
-
     explicit TForm_Home(QWidget* parent = nullptr);
     ~TForm_Home() override;
 
@@ -45,6 +45,7 @@ public:
     QWidget* mainWindow() override { return this; }
     void ShowDisplay(const QString& key) override;
     void ShowHomeText() override;
+    void bringDisplayToFront(QWidget* display) override;
     void ShowWebPage(const QString& address, const QString& caption,
                      bool placeholderFirst) override;
 
@@ -56,7 +57,7 @@ public:
     void Timer2Timer(); // the screen-size rule, then the test-paper lists
     void Timer3Timer(); // the settings file and the window state
     void Label36Click();
-    void RichEditSmallButtonClick();
+    void RichEditSmallButtonClick() override;
     void HomeCloseButtonClick();
     void FormResize();
     void Panel2Resize();
@@ -107,6 +108,8 @@ public:
     ClickLabel* Image19 = nullptr;
     ClickLabel* Image20 = nullptr;
     LeftMenu* leftMenu = nullptr;
+    ShellDemonstrations* shellDemonstrations = nullptr;
+    TaskbarDemonstrations* taskbarDemonstrations = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
