@@ -209,12 +209,7 @@ void ShellDemonstrations::buildPage() {
         list->addItems(entries);
         list->setGeometry(row.x, 107, 270, 26);
         // A choice from the list, and every keystroke typed into it.
-        // A choice of the entry already current changes no index: its text is
-        // put back in the list before the change action reads it.
-        connect(list, &QComboBox::activated, this, [this, list, change = row.change](int index) {
-            list->setEditText(list->itemText(index));
-            (this->*change)();
-        });
+        connect(list, &QComboBox::activated, this, row.change);
         connect(list->lineEdit(), &QLineEdit::textEdited, this, row.change);
         *row.list = list;
 

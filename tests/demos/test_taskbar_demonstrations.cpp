@@ -47,11 +47,12 @@ class TaskbarDemonstrationsTest : public QObject {
     Q_OBJECT
     DemoFixture f;
 
-    Lines shownLines() {
-        Lines lines;
-        for (int i = 0; i < linesOf(f.home->RichEdit1).size(); ++i)
-            lines << runsOf(f.home->RichEdit1, i);
-        return lines;
+    // Line by line, so a failure names the runs that differ.
+    void compareShown(const Lines& expected) {
+        QTextEdit* display = f.home->RichEdit1;
+        QCOMPARE(linesOf(display).size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(runsOf(display, i), expected.at(i));
     }
 
 private slots:
@@ -139,7 +140,7 @@ private slots:
         pushButton->click();
         pushButton->click();
         QCOMPARE(f.shell.calls, Records());
-        QCOMPARE(shownLines(), lines);
+        compareShown(lines);
         QCOMPARE(home->Label1->text(), caption);
         QCOMPARE(home->displays().front(), home->RichEdit1);
         QVERIFY(home->AuthorInfo->isHidden());
@@ -147,7 +148,7 @@ private slots:
 
         home->BitBtn6Click();
         pushButton->click();
-        QCOMPARE(shownLines(), lines);
+        compareShown(lines);
         QCOMPARE(f.shell.calls, calls);
     }
 
