@@ -73,8 +73,7 @@ void ShellDesktop::shellOpen(QWidget*, const QString& verb, const QString& targe
 }
 
 Shell::WaitResult ShellDesktop::openAndWait(QWidget*, const QString& target,
-                                            const QString& parameters, const QString& folder,
-                                            int) {
+                                            const QString& parameters, const QString& folder, int) {
     const OpenPlan plan = planOpen(QString(), target, parameters, folder);
     if (plan.kind != OpenPlan::StartProgram) {
         // A missing file (a Windows program path among them) starts nothing;
@@ -82,8 +81,7 @@ Shell::WaitResult ShellDesktop::openAndWait(QWidget*, const QString& target,
         // back to wait for.
         if (plan.url.isLocalFile() && !QFileInfo::exists(plan.url.toLocalFile()))
             return WaitResult::NotStarted;
-        return QDesktopServices::openUrl(plan.url) ? WaitResult::NotEnded
-                                                   : WaitResult::NotStarted;
+        return QDesktopServices::openUrl(plan.url) ? WaitResult::NotEnded : WaitResult::NotStarted;
     }
 
     // No parent and no pipes: a program still running when the application

@@ -46,9 +46,10 @@ public:
 
     // Handlers other topics run.
     virtual void BitBtn3Click() = 0; // closes the full-page lists
-    virtual void RichEditSmallButtonClick() = 0; // the right-hand area back home
     virtual void Label7Click() = 0;  // opens the shell demonstrations
     virtual void Label17Click() = 0; // opens the taskbar demonstrations
+    // Returns the right-hand area to its home state.
+    virtual void RichEditSmallButtonClick() = 0;
 
     // Whether the demonstration buttons also perform their snippet.
     bool ExecuteMode = false;
