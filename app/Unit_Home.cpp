@@ -6,6 +6,8 @@
 #include "app/Unit_Settings.h"
 #include "core/EditorOptions.h"
 #include "games/ProgrammingGames.h"
+#include "demos/ShellDemonstrations.h"
+#include "demos/TaskbarDemonstrations.h"
 #include "platform/Shell.h"
 #include "widgets/CodeDisplay.h"
 #include "widgets/Controls.h"
@@ -30,8 +32,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
-
-const QString TForm_Home::HomeCaption = QString(169, QLatin1Char('.'));
 
 namespace {
 
@@ -110,6 +110,8 @@ TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
     programmingGames = new ProgrammingGames(*this);
     settingsStartup_ = std::make_unique<SettingsStartup>(*this);
     versionAndPrinting_ = std::make_unique<VersionAndPrinting>(*this);
+    shellDemonstrations = new ShellDemonstrations(*this);
+    taskbarDemonstrations = new TaskbarDemonstrations(*this);
     buildKeyboardCommands();
     buildQuickSearchAndZoom();
 
@@ -489,6 +491,10 @@ void TForm_Home::showEvent(QShowEvent* event) {
 
 // --- displays -----------------------------------------------------------------
 
+void TForm_Home::bringDisplayToFront(QWidget* display) {
+    displays_->bringToFront(display);
+}
+
 void TForm_Home::ShowHomeText() {
     displays_->bringToFront(RichEdit1);
     RichEdit1->clear();
@@ -710,15 +716,22 @@ void TForm_Home::BitBtn3Click() {
 void TForm_Home::CopySourceCode1Click() {}
 void TForm_Home::OpenFileLocation1Click() {}
 void TForm_Home::CodeEditor1Click() {}
-void TForm_Home::Button19Click() {}
 void TForm_Home::Button49Click() {}
-void TForm_Home::Label7Click() {}
-void TForm_Home::Label17Click() {}
 void TForm_Home::Label147Click() {
     programmingGames->Label147Click();
 }
 void TForm_Home::Label148Click() {
     programmingGames->Label148Click();
+}
+
+void TForm_Home::Label7Click() {
+    shellDemonstrations->Label7Click();
+}
+void TForm_Home::Label17Click() {
+    taskbarDemonstrations->Label17Click();
+}
+void TForm_Home::Button19Click() {
+    shellDemonstrations->Button19Click();
 }
 
 void TForm_Home::ShowWebPage(const QString& address, const QString& caption,

@@ -22,6 +22,9 @@ class QTextEdit;
 class SettingsStartup;
 class SideWindow;
 class VersionAndPrinting;
+class ShellDemonstrations;
+class SideWindow;
+class TaskbarDemonstrations;
 class WebDisplay;
 
 // The side windows, created after the main window in this order.
@@ -40,8 +43,6 @@ struct SideWindows {
 class TForm_Home : public QMainWindow, public Host {
     Q_OBJECT
 public:
-    static const QString HomeCaption; // 169 full stops
-
     explicit TForm_Home(QWidget* parent = nullptr);
     ~TForm_Home() override;
 
@@ -52,6 +53,7 @@ public:
     QWidget* mainWindow() override { return this; }
     void ShowDisplay(const QString& key) override;
     void ShowHomeText() override;
+    void bringDisplayToFront(QWidget* display) override;
     void ShowWebPage(const QString& address, const QString& caption,
                      bool placeholderFirst) override;
 
@@ -63,7 +65,7 @@ public:
     void Timer2Timer(); // the screen-size rule, then the test-paper lists
     void Timer3Timer(); // the settings file and the window state
     void Label36Click();
-    void RichEditSmallButtonClick();
+    void RichEditSmallButtonClick() override;
     void HomeCloseButtonClick();
     void FormResize();
     void Panel2Resize();
@@ -122,6 +124,8 @@ public:
     // The display the user sees in the page area, if any.
     QWidget* frontDisplay() const;
     ProgrammingGames* programmingGames = nullptr;
+    ShellDemonstrations* shellDemonstrations = nullptr;
+    TaskbarDemonstrations* taskbarDemonstrations = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

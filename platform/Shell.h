@@ -20,10 +20,19 @@ public:
     // ShellExecute: fired without examining the result.
     virtual void shellOpen(QWidget* owner, const QString& verb, const QString& target,
                            const QString& parameters, const QString& folder, int showCommand) = 0;
-    // ShellExecuteEx with a wait on the started process; window messages keep
-    // being handled while waiting. Returns false if nothing could be started.
-    virtual bool openAndWait(QWidget* owner, const QString& target, const QString& parameters,
-                             const QString& folder, int showCommand) = 0;
+    // How a wait on a started program came out.
+    enum class WaitResult {
+        NotStarted, // nothing could be started
+        Ended,      // the started program has ended
+        NotEnded    // no process to wait for, or the application is closing
+    };
+    // ShellExecuteEx with a wait on the started process. The wait sleeps until
+    // a window message arrives or the process ends, handling the messages, so
+    // other handlers (and further waits) run inside it; quitting the
+    // application ends it.
+    virtual WaitResult openAndWait(QWidget* owner, const QString& target,
+                                   const QString& parameters, const QString& folder,
+                                   int showCommand) = 0;
     virtual WindowHandle findWindow(const QString& className) = 0;
     virtual WindowHandle findChildWindow(WindowHandle parent, const QString& className) = 0;
     virtual void showWindow(WindowHandle window, int showCommand) = 0;

@@ -72,26 +72,45 @@ void ShellDesktop::shellOpen(QWidget*, const QString& verb, const QString& targe
     }
 }
 
-bool ShellDesktop::openAndWait(QWidget*, const QString& target, const QString& parameters,
-                               const QString& folder, int) {
+Shell::WaitResult ShellDesktop::openAndWait(QWidget*, const QString& target,
+                                            const QString& parameters, const QString& folder, int) {
     const OpenPlan plan = planOpen(QString(), target, parameters, folder);
-    // A document is handed to its application, which gives no process back
-    // to wait for.
-    if (plan.kind != OpenPlan::StartProgram)
-        return QDesktopServices::openUrl(plan.url);
+    if (plan.kind != OpenPlan::StartProgram) {
+        // A missing file (a Windows program path among them) starts nothing;
+        // a document is handed to its application, which gives no process
+        // back to wait for.
+        if (plan.url.isLocalFile() && !QFileInfo::exists(plan.url.toLocalFile()))
+            return WaitResult::NotStarted;
+        return QDesktopServices::openUrl(plan.url) ? WaitResult::NotEnded : WaitResult::NotStarted;
+    }
 
-    QProcess process;
-    process.setWorkingDirectory(plan.folder);
-    process.start(plan.program, plan.arguments);
-    if (!process.waitForStarted())
-        return false;
-    // Window messages keep being handled while the program runs; quitting
-    // the application ends this loop as it ends every event loop.
-    QEventLoop loop;
-    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
-    if (process.state() == QProcess::Running)
+    // No parent and no pipes: a program still running when the application
+    // closes outlives it, as on Windows, instead of being killed with its
+    // QProcess.
+    auto* process = new QProcess;
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->setWorkingDirectory(plan.folder);
+    process->start(plan.program, plan.arguments);
+    if (!process->waitForStarted()) {
+        delete process;
+        return WaitResult::NotStarted;
+    }
+    // The event loop sleeps until a window message arrives or the program
+    // ends; quitting the application ends this loop as it ends every event
+    // loop.
+    if (process->state() == QProcess::Running) {
+        QEventLoop loop;
+        QObject::connect(process, &QProcess::finished, &loop, &QEventLoop::quit);
         loop.exec();
-    return true;
+    }
+    if (process->state() == QProcess::Running) {
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        return WaitResult::NotEnded;
+    }
+    delete process;
+    return WaitResult::Ended;
 }
 
 // No Windows taskbar here: the window searches find nothing and the window

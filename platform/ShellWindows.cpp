@@ -43,8 +43,9 @@ void ShellWindows::shellOpen(QWidget* owner, const QString& verb, const QString&
                   wideOrNil(folder), showCommand);
 }
 
-bool ShellWindows::openAndWait(QWidget* owner, const QString& target, const QString& parameters,
-                               const QString& folder, int showCommand) {
+Shell::WaitResult ShellWindows::openAndWait(QWidget* owner, const QString& target,
+                                            const QString& parameters, const QString& folder,
+                                            int showCommand) {
     SHELLEXECUTEINFOW info = {};
     info.cbSize = sizeof(info);
     info.fMask = SEE_MASK_NOCLOSEPROCESS;
@@ -55,24 +56,24 @@ bool ShellWindows::openAndWait(QWidget* owner, const QString& target, const QStr
     info.lpDirectory = wideOrNil(folder);
     info.nShow = showCommand;
     if (!ShellExecuteExW(&info))
-        return false;
+        return WaitResult::NotStarted;
     // Without a process handle (the request went to a running program)
     // there is nothing to wait for.
     if (!info.hProcess)
-        return true;
+        return WaitResult::NotEnded;
 
-    // Window messages keep being handled while the program runs, so other
-    // handlers and further waits can run inside this one; quitting the
-    // application ends this loop as it ends every event loop.
-    // A process that has already ended signals at once.
+    // The event loop sleeps until a window message arrives or the process
+    // handle signals (at once if the process has already ended); quitting
+    // the application ends this loop as it ends every event loop.
     {
         QWinEventNotifier ended(info.hProcess);
         QEventLoop loop;
         QObject::connect(&ended, &QWinEventNotifier::activated, &loop, &QEventLoop::quit);
         loop.exec();
     }
+    const bool hasEnded = WaitForSingleObject(info.hProcess, 0) == WAIT_OBJECT_0;
     CloseHandle(info.hProcess);
-    return true;
+    return hasEnded ? WaitResult::Ended : WaitResult::NotEnded;
 }
 
 Shell::WindowHandle ShellWindows::findWindow(const QString& className) {

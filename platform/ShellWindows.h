@@ -8,8 +8,8 @@ class ShellWindows : public Shell {
 public:
     void shellOpen(QWidget* owner, const QString& verb, const QString& target,
                    const QString& parameters, const QString& folder, int showCommand) override;
-    bool openAndWait(QWidget* owner, const QString& target, const QString& parameters,
-                     const QString& folder, int showCommand) override;
+    WaitResult openAndWait(QWidget* owner, const QString& target, const QString& parameters,
+                           const QString& folder, int showCommand) override;
     WindowHandle findWindow(const QString& className) override;
     WindowHandle findChildWindow(WindowHandle parent, const QString& className) override;
     void showWindow(WindowHandle window, int showCommand) override;

@@ -19,6 +19,9 @@ class Host {
 public:
     virtual ~Host() = default;
 
+    // The header caption of the home state: 169 full stops.
+    static inline const QString HomeCaption = QString(169, QLatin1Char('.'));
+
     // The main window itself: parent of pages, owner of dialogs and shell calls.
     virtual QWidget* mainWindow() = 0;
 
@@ -26,6 +29,8 @@ public:
     // display to front and resets the shared parts of the right-hand area.
     virtual void ShowDisplay(const QString& key) = 0;
     virtual void ShowHomeText() = 0;
+    // Brings one of the three displays to front and changes nothing else.
+    virtual void bringDisplayToFront(QWidget* display) = 0;
     // The one way any topic shows an address in the web display.
     virtual void ShowWebPage(const QString& address, const QString& caption,
                              bool placeholderFirst) = 0;
@@ -43,6 +48,8 @@ public:
     virtual void BitBtn3Click() = 0; // closes the full-page lists
     virtual void Label7Click() = 0;  // opens the shell demonstrations
     virtual void Label17Click() = 0; // opens the taskbar demonstrations
+    // Returns the right-hand area to its home state.
+    virtual void RichEditSmallButtonClick() = 0;
 
     // Whether the demonstration buttons also perform their snippet.
     bool ExecuteMode = false;

@@ -1,9 +1,16 @@
 #include "platform/ShellDesktop.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+using WaitResult = Shell::WaitResult;
+Q_DECLARE_METATYPE(WaitResult)
 
 namespace {
 
@@ -23,8 +30,15 @@ private slots:
     void targetUrl();
     void planOpen_data();
     void planOpen();
+    void openAndWait_data();
+    void openAndWait();
+    void waitSleepsUntilTheProgramEnds();
+    // Last: quitting leaves the application unable to run event loops.
+    void quittingEndsTheWaitAndLeavesTheProgramRunning();
 
 private:
+    QString script(const QString& name, const QByteArray& body);
+
     QTemporaryDir dir_;
 };
 
@@ -229,6 +243,66 @@ void TestShellDesktop::planOpen() {
     }
     if (plan.kind == ShellDesktop::OpenPlan::OpenUrl)
         QCOMPARE(plan.url, QUrl(url));
+}
+
+QString TestShellDesktop::script(const QString& name, const QByteArray& body) {
+    QFile file(dir_.filePath(name));
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write("#!/bin/sh\n" + body + "\n");
+    file.close();
+    file.setPermissions(file.permissions() | QFile::ExeOwner);
+    return file.fileName();
+}
+
+void TestShellDesktop::openAndWait_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<WaitResult>("result");
+    QTest::newRow("Windows program path fails to start")
+        << R"(c:\Windows\System32\notepad.exe)" << WaitResult::NotStarted;
+    QTest::newRow("missing program fails to start")
+        << "{dir}/missing.exe" << WaitResult::NotStarted;
+    QTest::newRow("program that ends") << "{dir}/tool" << WaitResult::Ended;
+}
+
+void TestShellDesktop::openAndWait() {
+    QFETCH(QString, target);
+    QFETCH(WaitResult, result);
+    ShellDesktop shell;
+    QCOMPARE(shell.openAndWait(nullptr, resolve(target, dir_.path()), QString(), QString(),
+                               Shell::SW_SHOWNORMAL),
+             result);
+}
+
+// The wait must not keep a processor core busy while the program runs: the
+// event loop wakes for events, not over and over.
+void TestShellDesktop::waitSleepsUntilTheProgramEnds() {
+    const QString sleeper = script(QStringLiteral("sleeper"), "sleep 0.6");
+    ShellDesktop shell;
+    int wakeUps = 0;
+    const QMetaObject::Connection counting =
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
+                [&wakeUps] { ++wakeUps; });
+    QElapsedTimer wall;
+    wall.start();
+    QCOMPARE(shell.openAndWait(nullptr, sleeper, QString(), QString(), Shell::SW_SHOWNORMAL),
+             WaitResult::Ended);
+    disconnect(counting);
+    QVERIFY(wall.elapsed() >= 500);
+    QVERIFY2(wakeUps < 100, qPrintable(QStringLiteral("%1 wake-ups").arg(wakeUps)));
+}
+
+void TestShellDesktop::quittingEndsTheWaitAndLeavesTheProgramRunning() {
+    const QString marker = dir_.filePath(QStringLiteral("outlived"));
+    const QString lingerer =
+        script(QStringLiteral("lingerer"), "sleep 0.5; touch '" + marker.toUtf8() + "'");
+    ShellDesktop shell;
+    // What quit() does in a running application; the test runs no main loop.
+    QTimer::singleShot(100, qApp, [] { QCoreApplication::exit(0); });
+    QCOMPARE(shell.openAndWait(nullptr, lingerer, QString(), QString(), Shell::SW_SHOWNORMAL),
+             WaitResult::NotEnded);
+    QVERIFY(!QFile::exists(marker));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 5000);
 }
 
 QTEST_MAIN(TestShellDesktop)

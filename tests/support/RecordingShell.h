@@ -116,9 +116,10 @@ public:
     QHash<QString, WindowHandle> topWindows{{TaskbarWindowClass, Taskbar}};
     QHash<QPair<WindowHandle, QString>, WindowHandle> childWindows{
         {{Taskbar, StartButtonWindowClass}, StartButton}};
-    // What openAndWait answers, and what runs while it "waits", as window
-    // messages handled during the wait would.
-    bool startSucceeds = true;
+    // What openAndWait answers, and what runs while it "waits" (for a start
+    // that succeeded), as window messages handled during the wait would; it
+    // may start a nested wait.
+    WaitResult waitResult = WaitResult::Ended;
     std::function<void()> whileWaiting;
     // Empty: printing succeeds; otherwise the printer's error text.
     QString printError;
@@ -141,12 +142,15 @@ public:
                    const QString& parameters, const QString& folder, int showCommand) override {
         calls << shellOpened(owner, verb, target, parameters, folder, showCommand);
     }
-    bool openAndWait(QWidget* owner, const QString& target, const QString& parameters,
-                     const QString& folder, int showCommand) override {
+    WaitResult openAndWait(QWidget* owner, const QString& target, const QString& parameters,
+                           const QString& folder, int showCommand) override {
         calls << openedAndWaited(owner, target, parameters, folder, showCommand);
-        if (startSucceeds && whileWaiting)
-            whileWaiting();
-        return startSucceeds;
+        // A copy runs, so it may replace itself (a nested wait).
+        if (waitResult != WaitResult::NotStarted && whileWaiting) {
+            const std::function<void()> during = whileWaiting;
+            during();
+        }
+        return waitResult;
     }
     WindowHandle findWindow(const QString& className) override {
         calls << foundWindow(className);

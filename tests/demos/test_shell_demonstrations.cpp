@@ -1,0 +1,487 @@
+#include "DemoFixture.h"
+
+#include "core/ContentPaths.h"
+#include "core/EditorOptions.h"
+#include "demos/ShellDemonstrations.h"
+#include "widgets/CodeDisplay.h"
+#include "widgets/PageStack.h"
+#include "widgets/SideWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+const QString ShellApi =
+    QStringLiteral("Add ShellApi to the Interface uses list before using these source codes.");
+const QString Placeholder1 = QStringLiteral("Open Windows Accessories - (1)");
+const QString Placeholder2 = QStringLiteral("Open Windows Accessories - (2)");
+const QString NotepadPath = QStringLiteral(R"(c:\Windows\System32\notepad.exe)");
+const QString PaintPath = QStringLiteral(R"(c:\Windows\System32\mspaint.exe)");
+const QString Separator = QString(55, QLatin1Char('-'));
+
+} // namespace
+
+class ShellDemonstrationsTest : public QObject {
+    Q_OBJECT
+    DemoFixture f;
+
+    ShellDemonstrations& demos() { return *f.home->shellDemonstrations; }
+    // A choice from an accessory list, as the user makes it.
+    void choose(QComboBox* list, const QString& entry) {
+        const int index = list->findText(entry);
+        QVERIFY2(index >= 0, qPrintable(entry));
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+    QStringList codeLines() { return f.home->SynMemo1->text().split(QLatin1Char('\n')); }
+    QList<RecordingShell::Record> none() { return {}; }
+
+private slots:
+    void init() { f.start(); }
+    void cleanup() { f.stop(); }
+
+    void opensPage_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("executeMode");
+        QTest::addColumn<bool>("menuShown");
+        QTest::newRow("1215 wide hides the menu") << 1215 << false << false;
+        QTest::newRow("1216 wide keeps it, Execute on") << 1216 << true << true;
+        QTest::newRow("narrow window spreads and hides it") << 800 << false << false;
+    }
+    void opensPage() {
+        QFETCH(int, width);
+        QFETCH(bool, executeMode);
+        QFETCH(bool, menuShown);
+        TForm_Home* home = f.home;
+        f.setWidth(width);
+        if (executeMode)
+            home->BitBtn6Click();
+        // The opposite state first.
+        home->Button19Click();
+        home->pnl_YouTube_Recommended->show();
+        home->setMenuLeftVisible(!menuShown);
+
+        home->Label7Click();
+        QVERIFY(!home->Panel2->isHidden());
+        QCOMPARE(home->pages().front(), home->PanelRight);
+        QCOMPARE(home->displays().front(), home->RichEdit1);
+        QCOMPARE(home->menuLeftVisible(), menuShown);
+        QVERIFY(home->pnl_YouTube_Recommended->isHidden());
+        QVERIFY(!home->DelphiHomePanel->isHidden());
+        QVERIFY(!home->DelphiExamplesExecute->isHidden());
+        QVERIFY(home->DelphiExamplesTaskbar->isHidden());
+        QVERIFY(home->HomeCloseButton->isHidden());
+        QVERIFY(home->AuthorInfo->isHidden());
+        QCOMPARE(home->BitBtn6->isHidden(), executeMode);
+        QCOMPARE(home->BitBtn7->isHidden(), !executeMode);
+        QCOMPARE(home->RichEdit1->toPlainText(), QString());
+        QCOMPARE(home->RichEdit1->alignment(), Qt::AlignLeft);
+        QCOMPARE(home->Label1->text(), QString(169, QLatin1Char('.')));
+        QCOMPARE(home->Panel1->x(), (home->RichEdit1->width() - 823) / 2);
+    }
+
+    void toggleLookFollowsModeOnReopen() {
+        TForm_Home* home = f.home;
+        home->Label7Click();
+        home->BitBtn6->click();
+        QVERIFY(home->ExecuteMode);
+        QVERIFY(home->BitBtn6->isHidden() && !home->BitBtn7->isHidden());
+        home->Label36Click();
+        QVERIFY(home->BitBtn6->isHidden() && home->BitBtn7->isHidden());
+        home->Label7Click();
+        QVERIFY(home->BitBtn6->isHidden() && !home->BitBtn7->isHidden());
+        home->BitBtn7->click();
+        QVERIFY(!home->ExecuteMode);
+        QVERIFY(!home->BitBtn6->isHidden() && home->BitBtn7->isHidden());
+    }
+
+    void buttons_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("parameters");
+
+        const QString mail = ShellDemonstrations::ContactMail;
+        const QString site = ShellDemonstrations::SearchEngineAddress;
+        const QStringList emptied{QString(), QString(), QString()};
+        QTest::newRow("Open Files According to File Extension")
+            << "Button19"
+            << emptied + QStringList{"//Execute text.docx with your default program",
+                                     "ShellExecute(Handle, 'open', 'test.docx', nil, nil, "
+                                     "SW_SHOWNORMAL);"}
+            << "test.docx"
+            << "";
+        QTest::newRow("Open Batch Files")
+            << "Button18"
+            << QStringList{"//Execute a batch file with your default program",
+                           "ShellExecute(Handle, 'open', 'test.bat', nil, nil, SW_SHOWNORMAL);"}
+            << "test.bat"
+            << "";
+        QTest::newRow("Open File Location")
+            << "Button20"
+            << emptied + QStringList{"//Open your exe File Location",
+                                     "ShellExecute(Handle, 'open', ', nil, nil, SW_SHOWNORMAL);"}
+            << ""
+            << "";
+        QTest::newRow("Open a Folder")
+            << "Button22"
+            << QStringList{"//Open a folder",
+                           "ShellExecute(Handle, 'open', 'New Folder', nil, nil, SW_SHOWNORMAL);"}
+            << "New Folder"
+            << "";
+        QTest::newRow("Send an Email")
+            << "Button24"
+            << QStringList{"//Send an Email from your default program",
+                           "Var",
+                           "   email_subject, email_body, email_address : String;",
+                           "begin",
+                           "     email_subject := 'Message subject text goes here';",
+                           "     email_body := 'Message body text goes here';",
+                           "     //'" + mail +
+                               "'  is our email_address, you can now enter your own email there.",
+                           "     email_address := 'mailto:" + mail + "?subject=' +",
+                           "     email_subject + '&body=' + email_body;",
+                           "",
+                           "     ShellExecute(Handle, 'open', PChar(email_address), nil, nil, "
+                           "SW_SHOWNORMAL);",
+                           "end;"}
+            << "mailto:" + mail +
+                   "?subject=This is the subject line&body=Message body text goes here"
+            << "";
+        QTest::newRow("Open web site")
+            << "Button23"
+            << emptied + QStringList{"//Open a website in your default program",
+                                     "ShellExecute(Handle, 'open', '" + site +
+                                         "', nil, nil, SW_SHOWNORMAL);"}
+            << site << "";
+        QTest::newRow("Open a Certain File in Notepad")
+            << "Button12"
+            << QStringList{"//Open a Certain File in Notepad",
+                           " ShellExecute(Handle, 'open', 'c:\\windows\\notepad.exe', 'test.bat', "
+                           "nil, SW_SHOWNORMAL);"}
+            << "c:\\windows\\notepad.exe"
+            << "test.bat";
+        QTest::newRow("Open a File Within a Folder")
+            << "Button10"
+            << QStringList{" //Execute a file within a folder",
+                           "ShellExecute(Handle, 'open', 'New Folder\\test.txt', nil, nil, "
+                           "SW_SHOWNORMAL);"}
+            << "New Folder\\test.txt"
+            << "";
+    }
+    void buttons() {
+        QFETCH(QString, button);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, target);
+        QFETCH(QString, parameters);
+        TForm_Home* home = f.home;
+        home->Label7Click();
+        choose(demos().ComboBox3, QStringLiteral("Paint"));
+        choose(demos().ComboBox4, QStringLiteral("Notepad"));
+        f.shell.calls.clear();
+
+        // Execute off: the snippet only, twice leaving one copy.
+        auto* pushButton = f.find<QPushButton>(button);
+        pushButton->click();
+        pushButton->click();
+        QCOMPARE(f.shell.calls, none());
+        QCOMPARE(codeLines(), lines);
+        QCOMPARE(home->Label1->text(), ShellApi);
+        QCOMPARE(home->displays().front(), static_cast<QWidget*>(home->SynMemo1));
+        QCOMPARE(home->SynMemo1->options(), EditorOptionSets::viewer());
+        QVERIFY(!home->AuthorInfo->isHidden());
+        QCOMPARE(home->AuthorName->text(), ShellDemonstrations::DemonstrationAuthor.name);
+        QCOMPARE(home->AuthorEmail->text(), ShellDemonstrations::DemonstrationAuthor.email);
+        QCOMPARE(home->AuthorWebsite->text(), ShellDemonstrations::DemonstrationAuthor.website);
+        QCOMPARE(demos().ComboBox3->currentText(), Placeholder1);
+        QCOMPARE(demos().Edit3->text(), Placeholder1);
+        QCOMPARE(demos().ComboBox4->currentText(), Placeholder2);
+        QCOMPARE(demos().Edit4->text(), Placeholder2);
+
+        // Execute on: the snippet and the shell call it shows.
+        home->BitBtn6Click();
+        pushButton->click();
+        QCOMPARE(codeLines(), lines);
+        const QList<RecordingShell::Record> expected{RecordingShell::shellOpened(
+            home, QStringLiteral("open"), target, parameters, QString(), 1)};
+        QCOMPARE(f.shell.calls, expected);
+    }
+
+    void pictureButtonOpensWindowOnlyInExecuteMode() {
+        TForm_Home* home = f.home;
+        home->Label7Click();
+        auto* button = f.find<QPushButton>(QStringLiteral("Button3"));
+        QWidget* picture = f.find<SideWindow>(QStringLiteral("Form8"));
+        button->click();
+        QVERIFY(picture->isHidden());
+        const QStringList lines = codeLines();
+        QCOMPARE(lines.size(), 15);
+        QCOMPARE(lines.first(), QStringLiteral("//Open Picture in TImage with TButton"));
+        QCOMPARE(lines.at(5),
+                 QStringLiteral("        //Change the Dialog Caption to \"Open Picture\""));
+        QCOMPARE(lines.at(9), QString());
+        QCOMPARE(lines.last(), QStringLiteral("end;"));
+        QCOMPARE(home->Label1->text(), ShellApi);
+
+        home->BitBtn6Click();
+        button->click();
+        QVERIFY(picture->isVisible());
+        QCOMPARE(codeLines(), lines);
+        QCOMPARE(f.shell.calls, none());
+    }
+
+    void closingThePageRunsTheFirstExample() {
+        TForm_Home* home = f.home;
+        home->Label7Click();
+        home->BitBtn6Click();
+        home->HomeCloseButtonClick();
+        const QList<RecordingShell::Record> expected{RecordingShell::shellOpened(
+            home, QStringLiteral("open"), QStringLiteral("test.docx"), QString(), QString(), 1)};
+        QCOMPARE(f.shell.calls, expected);
+        QCOMPARE(home->displays().front(), home->RichEdit1);
+        QVERIFY(home->AuthorInfo->isHidden());
+    }
+
+    // The bare names the buttons open are staged beside the executable, the
+    // folder a normal start runs in.
+    void sampleFilesAreStaged() {
+        const QString root = ContentPaths::contentRoot();
+        for (const char* file : {"test.docx", "test.bat", "New Folder/test.txt"})
+            QVERIFY2(QFileInfo(root + QLatin1String(file)).isFile(), file);
+        QVERIFY(QFileInfo(root + QStringLiteral("New Folder")).isDir());
+    }
+
+    void accessoryLists() {
+        for (QComboBox* list : {demos().ComboBox3, demos().ComboBox4}) {
+            QCOMPARE(list->count(), 34);
+            QCOMPARE(list->itemText(0), QStringLiteral("Calculator"));
+            QCOMPARE(list->itemText(5), QStringLiteral("Notepad"));
+            for (int separator : {14, 18, 27, 31})
+                QCOMPARE(list->itemText(separator), Separator);
+            QCOMPARE(list->itemText(33), QStringLiteral("Windows PowerShell"));
+            QCOMPARE(list->maxVisibleItems(), 23);
+        }
+        QVERIFY(demos().Edit3->isReadOnly() && demos().Edit4->isReadOnly());
+    }
+
+    void notepadInFirstList_data() {
+        QTest::addColumn<bool>("executeMode");
+        QTest::newRow("Execute off") << false;
+        QTest::newRow("Execute on") << true;
+    }
+    void notepadInFirstList() {
+        QFETCH(bool, executeMode);
+        TForm_Home* home = f.home;
+        home->Label7Click();
+        f.home->shellDemonstrations->Button18Click(); // author panel shown
+        choose(demos().ComboBox4, QStringLiteral("Paint"));
+        if (executeMode)
+            home->BitBtn6Click();
+        f.shell.calls.clear();
+
+        choose(demos().ComboBox3, QStringLiteral("Notepad"));
+        QCOMPARE(demos().Edit3->text(), QStringLiteral("Notepad"));
+        QCOMPARE(demos().ComboBox4->currentText(), Placeholder2);
+        QCOMPARE(demos().Edit4->text(), Placeholder2);
+        QCOMPARE(home->displays().front(), home->RichEdit1);
+        QVERIFY(home->AuthorInfo->isHidden());
+        QCOMPARE(home->Label1->text(), ShellApi);
+        QCOMPARE(home->RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(linesOf(home->RichEdit1).size(), 2);
+        QCOMPARE(runsOf(home->RichEdit1, 0),
+                 QList<Run>{comment("   //Open \"Notepad\" in your default program")});
+        const QList<Run> call{plain("   ShellExecute(Handle, "),
+                              literal("'open'"),
+                              plain(", "),
+                              literal("'" + NotepadPath + "'"),
+                              plain(","),
+                              navy(" nil"),
+                              plain(","),
+                              navy(" nil"),
+                              plain(", SW_SHOWNORMAL);")};
+        QCOMPARE(runsOf(home->RichEdit1, 1), call);
+        QCOMPARE(home->RichEdit1->textCursor().position(), 0);
+
+        QList<RecordingShell::Record> expected;
+        if (executeMode)
+            expected << RecordingShell::shellOpened(home, QStringLiteral("open"), NotepadPath,
+                                                    QString(), QString(), 1);
+        QCOMPARE(f.shell.calls, expected);
+        QCOMPARE(f.messages.messages, QStringList());
+    }
+
+    void notepadInSecondList_data() {
+        QTest::addColumn<bool>("executeMode");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("shown");
+        using R = Shell::WaitResult;
+        QTest::newRow("Execute off") << false << int(R::Ended) << QStringList();
+        QTest::newRow("ended") << true << int(R::Ended) << QStringList{"Notepad terminated"};
+        QTest::newRow("not started")
+            << true << int(R::NotStarted) << QStringList{"Error starting Notepad!"};
+        QTest::newRow("still running") << true << int(R::NotEnded) << QStringList();
+    }
+    void notepadInSecondList() {
+        QFETCH(bool, executeMode);
+        QFETCH(int, result);
+        QFETCH(QStringList, shown);
+        TForm_Home* home = f.home;
+        home->Label7Click();
+        choose(demos().ComboBox3, QStringLiteral("Paint"));
+        if (executeMode)
+            home->BitBtn6Click();
+        f.shell.calls.clear();
+        f.shell.waitResult = Shell::WaitResult(result);
+
+        choose(demos().ComboBox4, QStringLiteral("Notepad"));
+        QCOMPARE(demos().ComboBox3->currentText(), Placeholder1);
+        QCOMPARE(demos().Edit3->text(), Placeholder1);
+        QCOMPARE(demos().Edit4->text(), QStringLiteral("Notepad"));
+        QCOMPARE(home->Label1->text(), ShellApi);
+        QCOMPARE(home->RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        const QStringList expectedLines{
+            "   //Open \"Notepad\" in your default program with expanded code",
+            "   Var",
+            "      SEInfo :  TShellExecuteInfo;",
+            "      ExitCode :  DWORD;",
+            "      ExecuteFile : String;",
+            "   begin",
+            "    //The Application Location is stored into the \"ExecuteFile\" String",
+            "    ExecuteFile := '" + NotepadPath + "';",
+            "",
+            "    FillChar(SEInfo, SizeOf(SEInfo), 0);",
+            "    SEInfo.cbSize := SizeOf(TShellExecuteInfo);",
+            "",
+            "    with SEInfo do",
+            "    begin",
+            "      fMask := SEE_MASK_NOCLOSEPROCESS;",
+            "      Wnd := Application.Handle;",
+            "      lpFile := PChar(ExecuteFile);",
+            "",
+            "      nShow := SW_SHOWNORMAL;",
+            "    end;",
+            "",
+            "    if ShellExecuteEx(@SEInfo) then",
+            "    begin",
+            "      repeat",
+            "        Application.ProcessMessages;",
+            "        GetExitCodeProcess(SEInfo.hProcess, ExitCode);",
+            "      until (ExitCode <> STILL_ACTIVE) or Application.Terminated;",
+            "      //If the Application is Terminated/Closed, then an terminated message is shown",
+            "      ShowMessage('Notepad terminated!');",
+            "    end",
+            "    //If the Application fails to Execute, then an error message is shown",
+            "    else ShowMessage('Error starting Notepad!');",
+            "end;"};
+        QCOMPARE(linesOf(home->RichEdit1), expectedLines);
+        QCOMPARE(runsOf(home->RichEdit1, 4),
+                 (QList<Run>{plain("      ExecuteFile "), keyword(": String"), plain(";")}));
+        QCOMPARE(runsOf(home->RichEdit1, 9),
+                 (QList<Run>{plain("    FillChar(SEInfo, SizeOf(SEInfo), "), literal("0"),
+                             plain(");")}));
+        QCOMPARE(runsOf(home->RichEdit1, 26),
+                 (QList<Run>{keyword("      until"), plain(" (ExitCode <> STILL_ACTIVE) "),
+                             keyword("or"), plain(" Application.Terminated;")}));
+        QCOMPARE(runsOf(home->RichEdit1, 30),
+                 QList<Run>{comment(
+                     "    //If the Application fails to Execute, then an error message is shown")});
+        QCOMPARE(runsOf(home->RichEdit1, 31),
+                 (QList<Run>{keyword("    else "), plain("ShowMessage("),
+                             literal("'Error starting Notepad!'"), plain(");")}));
+
+        QList<RecordingShell::Record> expected;
+        if (executeMode)
+            expected << RecordingShell::openedAndWaited(home, NotepadPath, QString(), QString(), 1);
+        QCOMPARE(f.shell.calls, expected);
+        QCOMPARE(f.messages.messages, shown);
+    }
+
+    // A second start from the second list runs its own wait inside the first;
+    // each message names the program its wait started.
+    void nestedWait() {
+        TForm_Home* home = f.home;
+        home->Label7Click();
+        home->BitBtn6Click();
+        f.shell.calls.clear();
+        f.shell.whileWaiting = [this] {
+            f.shell.whileWaiting = nullptr;
+            choose(demos().ComboBox4, QStringLiteral("Paint"));
+        };
+        choose(demos().ComboBox4, QStringLiteral("Notepad"));
+        const QList<RecordingShell::Record> expected{
+            RecordingShell::openedAndWaited(home, NotepadPath, QString(), QString(), 1),
+            RecordingShell::openedAndWaited(home, PaintPath, QString(), QString(), 1)};
+        QCOMPARE(f.shell.calls, expected);
+        QCOMPARE(f.messages.messages, (QStringList{"Paint terminated", "Notepad terminated"}));
+        QCOMPARE(demos().AccessoryName, QStringLiteral("Paint"));
+    }
+
+    void separatorStartsNothing_data() {
+        QTest::addColumn<bool>("firstList");
+        QTest::newRow("first list") << true;
+        QTest::newRow("second list") << false;
+    }
+    void separatorStartsNothing() {
+        QFETCH(bool, firstList);
+        TForm_Home* home = f.home;
+        home->Label7Click();
+        home->BitBtn6Click();
+        choose(demos().ComboBox3, QStringLiteral("Notepad"));
+        f.shell.calls.clear();
+
+        QComboBox* list = firstList ? demos().ComboBox3 : demos().ComboBox4;
+        list->setCurrentIndex(firstList ? 18 : 27);
+        emit list->activated(list->currentIndex());
+        QCOMPARE(home->RichEdit1->toPlainText(), QString());
+        QCOMPARE(home->Label1->text(), QString(169, QLatin1Char('.')));
+        QCOMPARE(home->RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(f.shell.calls, none());
+        QCOMPARE(f.messages.messages, QStringList());
+        QCOMPARE(demos().AccessoryName, QStringLiteral("Notepad"));
+        QCOMPARE(demos().AccessoryPath, NotepadPath);
+        QCOMPARE((firstList ? demos().Edit3 : demos().Edit4)->text(), Separator);
+    }
+
+    // Every keystroke in a list is a change; text that names no entry shows
+    // no snippet and starts nothing, not even the accessory chosen before.
+    void typedTextStartsNothing_data() {
+        QTest::addColumn<bool>("firstList");
+        QTest::newRow("first list") << true;
+        QTest::newRow("second list") << false;
+    }
+    void typedTextStartsNothing() {
+        QFETCH(bool, firstList);
+        TForm_Home* home = f.home;
+        home->Label7Click();
+        home->BitBtn6Click();
+        QComboBox* list = firstList ? demos().ComboBox3 : demos().ComboBox4;
+        choose(list, QStringLiteral("Paint"));
+        const QString snippet = home->RichEdit1->toPlainText();
+        f.shell.calls.clear();
+        f.messages.messages.clear();
+
+        list->lineEdit()->clear();
+        QTest::keyClicks(list->lineEdit(), QStringLiteral("Note"));
+        QCOMPARE((firstList ? demos().Edit3 : demos().Edit4)->text(), QStringLiteral("Note"));
+        QCOMPARE(f.shell.calls, none());
+        QCOMPARE(f.messages.messages, QStringList());
+        QCOMPARE(home->RichEdit1->toPlainText(), snippet);
+        QCOMPARE(demos().AccessoryName, QStringLiteral("Paint"));
+        QCOMPARE(demos().AccessoryPath, PaintPath);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    Application::prepareEnvironment();
+    QApplication app(argc, argv);
+    ShellDemonstrationsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_shell_demonstrations.moc"
