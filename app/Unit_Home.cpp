@@ -2,6 +2,8 @@
 
 #include "app/LeftMenu.h"
 #include "core/EditorOptions.h"
+#include "examples/CodeEditor.h"
+#include "examples/CodeExamples.h"
 #include "platform/Shell.h"
 #include "widgets/CodeDisplay.h"
 #include "widgets/Controls.h"
@@ -102,6 +104,8 @@ TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
     pages_->setStacked(MenuLeft, false);
 
     leftMenu = new LeftMenu(*this, *pages_);
+    codeExamples = new CodeExamples(*this);
+    codeEditor = new CodeEditor(*this);
     buildKeyboardCommands();
 
     resize(1104, 672);
@@ -677,13 +681,23 @@ void TForm_Home::BitBtn3Click() {
     leftMenu->BitBtn3Click();
 }
 
+void TForm_Home::resetCodeExampleSearch() {
+    codeExamples->resetSearch();
+}
+
 // --- commands of later features ------------------------------------------------------------
 
 void TForm_Home::Print1Click() {}
 void TForm_Home::PrintAllForms1Click() {}
-void TForm_Home::CopySourceCode1Click() {}
-void TForm_Home::OpenFileLocation1Click() {}
-void TForm_Home::CodeEditor1Click() {}
+void TForm_Home::CopySourceCode1Click() {
+    codeEditor->CopySourceCode1Click();
+}
+void TForm_Home::OpenFileLocation1Click() {
+    codeEditor->OpenFileLocation1Click();
+}
+void TForm_Home::CodeEditor1Click() {
+    codeEditor->CodeEditor1Click();
+}
 void TForm_Home::ShowVersion1Click() {}
 void TForm_Home::Button19Click() {}
 void TForm_Home::Button49Click() {}

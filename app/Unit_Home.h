@@ -7,6 +7,8 @@
 
 class ClickLabel;
 class CodeDisplay;
+class CodeEditor;
+class CodeExamples;
 class LeftMenu;
 class PageStack;
 class QAction;
@@ -69,6 +71,7 @@ public:
     void BitBtn3Click() override;
     void Label7Click() override;
     void Label17Click() override;
+    void resetCodeExampleSearch() override;
     // Commands whose content comes with later features: they show their
     // side window, or do nothing yet.
     void Print1Click();
@@ -107,6 +110,8 @@ public:
     ClickLabel* Image19 = nullptr;
     ClickLabel* Image20 = nullptr;
     LeftMenu* leftMenu = nullptr;
+    CodeExamples* codeExamples = nullptr;
+    CodeEditor* codeEditor = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

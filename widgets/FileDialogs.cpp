@@ -1,8 +1,12 @@
 #include "widgets/FileDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,13 +36,25 @@ public:
     }
 
 private:
+    static bool hasOwnPatternGroup(const QString& filter) {
+        static const QRegularExpression twoGroups(QStringLiteral("\\)\\s*\\([^()]*\\)$"));
+        return twoGroups.match(filter).hasMatch();
+    }
+
     static Choice run(QFileDialog& dialog, const QStringList& filters) {
         dialog.setNameFilters(filters);
+        if (!filters.isEmpty() && std::all_of(filters.cbegin(), filters.cend(), hasOwnPatternGroup))
+            dialog.setOption(QFileDialog::HideNameFilterDetails);
+        // Some platform dialogs move the current folder to the chosen file's;
+        // relative names elsewhere in the application must keep meaning the start folder.
+        const QString currentFolder = QDir::currentPath();
         Choice choice;
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             choice.path = dialog.selectedFiles().constFirst();
             choice.filterIndex = int(filters.indexOf(dialog.selectedNameFilter()));
         }
+        if (QDir::currentPath() != currentFolder)
+            QDir::setCurrent(currentFolder);
         return choice;
     }
 };

@@ -43,6 +43,8 @@ public:
     virtual void BitBtn3Click() = 0; // closes the full-page lists
     virtual void Label7Click() = 0;  // opens the shell demonstrations
     virtual void Label17Click() = 0; // opens the taskbar demonstrations
+    // Empties the code example search box and runs the search, showing every entry.
+    virtual void resetCodeExampleSearch() = 0;
 
     // Whether the demonstration buttons also perform their snippet.
     bool ExecuteMode = false;
