@@ -69,7 +69,8 @@ CodeExamples::CodeExamples(Host& host) : QObject(host.mainWindow()), host_(host)
 }
 
 bool CodeExamples::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show) {
+    // Sent whenever a page is shown, even while the left menu itself is hidden.
+    if (event->type() == QEvent::ShowToParent) {
         const int index = int(menuPages_.indexOf(static_cast<QWidget*>(watched)));
         if (index > 0)
             buildMenuPage(index);
@@ -139,6 +140,7 @@ void CodeExamples::buildFullList() {
     Edit1->setFont(tahoma(19));
     Edit1->setMaxLength(SearchLength);
     Edit1->setPlaceholderText(QStringLiteral("Search..."));
+    Edit1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     boxMargins->addWidget(Edit1);
     row->addLayout(boxMargins, 1);
     BitBtn17 = makeButton(searchBar, QStringLiteral("BitBtn17"), QStringLiteral("Search"),
