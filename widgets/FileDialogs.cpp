@@ -36,14 +36,21 @@ public:
     }
 
 private:
+    // The entry's text without its last pattern group.
+    static QString description(const QString& filter) {
+        static const QRegularExpression lastGroup(QStringLiteral("\\s*\\([^()]*\\)$"));
+        return QString(filter).remove(lastGroup);
+    }
+
     static bool hasOwnPatternGroup(const QString& filter) {
-        static const QRegularExpression twoGroups(QStringLiteral("\\)\\s*\\([^()]*\\)$"));
-        return twoGroups.match(filter).hasMatch();
+        return description(filter).endsWith(QLatin1Char(')'));
     }
 
     static Choice run(QFileDialog& dialog, const QStringList& filters) {
         dialog.setNameFilters(filters);
-        if (!filters.isEmpty() && std::all_of(filters.cbegin(), filters.cend(), hasOwnPatternGroup))
+        const bool hideDetails =
+            !filters.isEmpty() && std::all_of(filters.cbegin(), filters.cend(), hasOwnPatternGroup);
+        if (hideDetails)
             dialog.setOption(QFileDialog::HideNameFilterDetails);
         // Some platform dialogs move the current folder to the chosen file's;
         // relative names elsewhere in the application must keep meaning the start folder.
@@ -51,7 +58,12 @@ private:
         Choice choice;
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             choice.path = dialog.selectedFiles().constFirst();
-            choice.filterIndex = int(filters.indexOf(dialog.selectedNameFilter()));
+            const QString selected = dialog.selectedNameFilter();
+            choice.filterIndex = -1;
+            for (int i = 0; i < filters.size() && choice.filterIndex < 0; ++i) {
+                if (filters[i] == selected || (hideDetails && description(filters[i]) == selected))
+                    choice.filterIndex = i;
+            }
         }
         if (QDir::currentPath() != currentFolder)
             QDir::setCurrent(currentFolder);
