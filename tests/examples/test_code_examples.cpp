@@ -306,7 +306,7 @@ private slots:
         QTest::newRow("two lines")
             << QByteArray("Ann\nmail") << QStringList{"Ann", "mail", ""} << "";
         QTest::newRow("exactly three lines")
-            << QByteArray("Ann\nmail\nsite") << QStringList{"Ann", "mail", "site"} << "";
+            << QByteArray("Ann \n mail\n\tsite") << QStringList{"Ann ", " mail", "\tsite"} << "";
         QTest::newRow("UTF-16 LE with mark") << QByteArray("\xFF\xFE"
                                                            "A\0\n\0m\0\n\0s\0\n\0x\0",
                                                            16)
