@@ -185,12 +185,14 @@ QLineEdit* CodeExamples::searchBox() {
 void CodeExamples::BitBtn17Click() {
     buildFullList();
     const QString text = Edit1->text();
-    for (ClickLabel* entry : fullList_) {
-        const bool shown = CodeExampleSearch::matches(entry->text(), text);
-        if (entry->isHidden() == shown)
-            entry->setVisible(shown);
-    }
+    // Entries shown one by one under a visible list cost a relayout each;
+    // with the list hidden for the batch they cost almost nothing.
+    QWidget* list = fullList_.first()->parentWidget();
+    list->hide();
+    for (ClickLabel* entry : fullList_)
+        entry->setVisible(CodeExampleSearch::matches(entry->text(), text));
     arrangeEntries(fullList_);
+    list->show();
 }
 
 void CodeExamples::resetSearch() {

@@ -129,6 +129,7 @@ private slots:
             QVERIFY(!label->font().bold());
             QCOMPARE(label->palette().color(QPalette::Active, QPalette::WindowText), linkColour);
             QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+            QVERIFY(label->isVisible());
         }
         QLineEdit* box = find<QLineEdit>(QStringLiteral("Edit1"));
         QCOMPARE(box->maxLength(), 8);
@@ -167,6 +168,7 @@ private slots:
         search(text);
         QCOMPARE(find<QLineEdit>(QStringLiteral("Edit1"))->text(), text.left(8));
         QCOMPARE(visibleEntries(), numbers);
+        QVERIFY(find(QStringLiteral("Panel51"))->isVisible());
         int top = 6;
         for (int n : numbers) {
             QCOMPARE(entry(n)->y(), top);
