@@ -345,6 +345,8 @@ void LeftMenu::showAll(Section s) {
         borrow(PageControl4, YouTube);
     else if (s == ProgrammingGames)
         borrow(PageControl6, ProgrammingGames);
+    else if (s == CodeExamples)
+        home_.resetCodeExampleSearch();
     home_.Panel2->hide();
 }
 

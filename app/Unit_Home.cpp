@@ -8,6 +8,8 @@
 #include "games/ProgrammingGames.h"
 #include "demos/ShellDemonstrations.h"
 #include "demos/TaskbarDemonstrations.h"
+#include "examples/CodeEditor.h"
+#include "examples/CodeExamples.h"
 #include "platform/Shell.h"
 #include "widgets/CodeDisplay.h"
 #include "widgets/Controls.h"
@@ -112,6 +114,8 @@ TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
     versionAndPrinting_ = std::make_unique<VersionAndPrinting>(*this);
     shellDemonstrations = new ShellDemonstrations(*this);
     taskbarDemonstrations = new TaskbarDemonstrations(*this);
+    codeExamples = new CodeExamples(*this);
+    codeEditor = new CodeEditor(*this);
     buildKeyboardCommands();
     buildQuickSearchAndZoom();
 
@@ -711,11 +715,21 @@ void TForm_Home::BitBtn3Click() {
     leftMenu->BitBtn3Click();
 }
 
+void TForm_Home::resetCodeExampleSearch() {
+    codeExamples->resetSearch();
+}
+
 // --- commands of later features ------------------------------------------------------------
 
-void TForm_Home::CopySourceCode1Click() {}
-void TForm_Home::OpenFileLocation1Click() {}
-void TForm_Home::CodeEditor1Click() {}
+void TForm_Home::CopySourceCode1Click() {
+    codeEditor->CopySourceCode1Click();
+}
+void TForm_Home::OpenFileLocation1Click() {
+    codeEditor->OpenFileLocation1Click();
+}
+void TForm_Home::CodeEditor1Click() {
+    codeEditor->CodeEditor1Click();
+}
 void TForm_Home::Button49Click() {}
 void TForm_Home::Label147Click() {
     programmingGames->Label147Click();

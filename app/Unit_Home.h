@@ -11,6 +11,8 @@ class ClickLabel;
 class DisplayZoom;
 class QuickSearch;
 class CodeDisplay;
+class CodeEditor;
+class CodeExamples;
 class LeftMenu;
 class PageStack;
 class ProgrammingGames;
@@ -80,6 +82,7 @@ public:
     void Label17Click() override;
     void Label147Click();
     void Label148Click();
+    void resetCodeExampleSearch() override;
     // Commands whose content comes with later features: they show their
     // side window, or do nothing yet.
     void Print1Click();
@@ -126,6 +129,8 @@ public:
     ProgrammingGames* programmingGames = nullptr;
     ShellDemonstrations* shellDemonstrations = nullptr;
     TaskbarDemonstrations* taskbarDemonstrations = nullptr;
+    CodeExamples* codeExamples = nullptr;
+    CodeEditor* codeEditor = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -65,6 +65,20 @@ void CodeDisplay::setOptions(EditorOptions options) {
                   enhancedHome ? SCI_VCHOMEEXTEND : SCI_HOMEEXTEND);
 }
 
+void CodeDisplay::replaceText(const QString& text) {
+    setText(text);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+}
+
+void CodeDisplay::rememberFileFormat(const DecodedText& file) {
+    fileEncoding_ = file.encoding;
+    fileLineBreak_ = file.lineBreak;
+}
+
+DecodedText CodeDisplay::textWithFileFormat() const {
+    return {text(), fileEncoding_, fileLineBreak_};
+}
+
 void CodeDisplay::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool editable = !isReadOnly();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EditorOptions.h"
+#include "core/TextDecoding.h"
 
 #include <QStringList>
 #include <Qsci/qsciscintilla.h>
@@ -20,6 +21,14 @@ public:
     EditorOptions options() const { return options_; }
 
     PascalLexer* pascalLexer() const { return lexer_; }
+
+    // Replaces the whole text, leaving nothing to undo.
+    void replaceText(const QString& text);
+    // Encoding and line breaks of the file loaded last (ANSI and CR LF before
+    // any load), kept for writing the text back.
+    void rememberFileFormat(const DecodedText& file);
+    // The whole text with the remembered encoding and line breaks.
+    DecodedText textWithFileFormat() const;
 
 signals:
     // Files dropped from the desktop; only raised with EditorOption::DropFiles.
@@ -48,4 +57,6 @@ private:
 
     PascalLexer* lexer_;
     EditorOptions options_;
+    TextEncoding fileEncoding_ = TextEncoding::Ansi;
+    LineBreak fileLineBreak_ = LineBreak::CrLf;
 };

@@ -1,8 +1,12 @@
 #include "widgets/FileDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,13 +36,37 @@ public:
     }
 
 private:
+    // The entry's text without its last pattern group.
+    static QString description(const QString& filter) {
+        static const QRegularExpression lastGroup(QStringLiteral("\\s*\\([^()]*\\)$"));
+        return QString(filter).remove(lastGroup);
+    }
+
+    static bool hasOwnPatternGroup(const QString& filter) {
+        return description(filter).endsWith(QLatin1Char(')'));
+    }
+
     static Choice run(QFileDialog& dialog, const QStringList& filters) {
         dialog.setNameFilters(filters);
+        const bool hideDetails =
+            !filters.isEmpty() && std::all_of(filters.cbegin(), filters.cend(), hasOwnPatternGroup);
+        if (hideDetails)
+            dialog.setOption(QFileDialog::HideNameFilterDetails);
+        // Some platform dialogs move the current folder to the chosen file's;
+        // relative names elsewhere in the application must keep meaning the start folder.
+        const QString currentFolder = QDir::currentPath();
         Choice choice;
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             choice.path = dialog.selectedFiles().constFirst();
-            choice.filterIndex = int(filters.indexOf(dialog.selectedNameFilter()));
+            const QString selected = dialog.selectedNameFilter();
+            choice.filterIndex = -1;
+            for (int i = 0; i < filters.size() && choice.filterIndex < 0; ++i) {
+                if (filters[i] == selected || (hideDetails && description(filters[i]) == selected))
+                    choice.filterIndex = i;
+            }
         }
+        if (QDir::currentPath() != currentFolder)
+            QDir::setCurrent(currentFolder);
         return choice;
     }
 };

@@ -16,6 +16,9 @@ public:
 
     virtual ~FileDialogs() = default;
     // filters: "Description (*.ext1 *.ext2)" entries, the first one chosen.
+    // When every entry carries a second pattern group after a description
+    // that ends in its own parentheses ("All (*.a;*.b) (*.a *.b)"), the
+    // dialog shows the descriptions alone.
     virtual Choice openFile(QWidget* owner, const QString& title, const QStringList& filters) = 0;
     // defaultSuffix is added to a name typed without one. Replacing an existing
     // file is the caller's to confirm.

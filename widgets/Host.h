@@ -50,6 +50,8 @@ public:
     virtual void Label17Click() = 0; // opens the taskbar demonstrations
     // Returns the right-hand area to its home state.
     virtual void RichEditSmallButtonClick() = 0;
+    // Empties the code example search box and runs the search, showing every entry.
+    virtual void resetCodeExampleSearch() = 0;
 
     // Whether the demonstration buttons also perform their snippet.
     bool ExecuteMode = false;

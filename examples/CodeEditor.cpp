@@ -1,0 +1,147 @@
+#include "examples/CodeEditor.h"
+
+#include "core/EditorOptions.h"
+#include "core/TextDecoding.h"
+#include "core/TextSaving.h"
+#include "platform/Shell.h"
+#include "widgets/CodeDisplay.h"
+#include "widgets/Controls.h"
+#include "widgets/FileDialogs.h"
+#include "widgets/Host.h"
+#include "widgets/Messages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+struct FileType {
+    const char* description;
+    const char* patterns; // ";" between patterns
+};
+
+// The load dialog's list; the save dialog's is the same without the first entry.
+const FileType fileTypes[] = {
+    {"All (*.pas;*.dpk;*.dproj;*.dpr;*.groupproj;*.dfm;*.lfm;*.lpi;*.fmx;*.vlb)",
+     "*.pas;*.dpk;*.dproj;*.dpr;*.groupproj;*.dfm;*.fmx;*.lfm;*.lpi;*.vlb"},
+    {"Delphi Source File (*.pas)", "*.pas"},
+    {"Delphi Package (*.dpk)", "*.dpk"},
+    {"Delphi Project File (*.dproj)", "*.dproj"},
+    {"Delphi Project (*.dpr)", "*.dpr"},
+    {"Embarcadero Developer Studio Project Group (*.groupproj)", "*.groupproj"},
+    {"Delphi Form (*.dfm)", "*.dfm"},
+    {"FireMonkey Form (*.fmx)", "*.fmx"},
+    {"Lazarus Form (*.lfm)", "*.lfm"},
+    {"Lazarus Project Information (*.lpi)", "*.lpi"},
+    {"Object Pascal Include File (*.inc)", "*.inc"},
+    {"VLB File (*.vlb)", "*.vlb"},
+};
+
+const QString SaveSuffix = QStringLiteral("pas");
+const QString EditorCaption = QStringLiteral("Delphi/Pascal: Code Editor");
+
+// Each entry: the description as the list gives it, then its patterns in a
+// group of their own, which the dialog hides (see FileDialogs).
+QString filterEntry(const FileType& type) {
+    const QString patterns =
+        QString::fromLatin1(type.patterns).replace(QLatin1Char(';'), QLatin1Char(' '));
+    return QLatin1String(type.description) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+}
+
+QString replaceQuestion(const QString& path) {
+    return QStringLiteral("%1 already exists.\nDo you want to replace it?")
+        .arg(QFileInfo(path).fileName());
+}
+
+} // namespace
+
+CodeEditor::CodeEditor(Host& host) : QObject(host.mainWindow()), host_(host) {
+    setObjectName(QStringLiteral("CodeEditor"));
+    connect(host.BitBtn2, &QPushButton::clicked, this, &CodeEditor::BitBtn2Click);
+    connect(host.BitBtn1, &QPushButton::clicked, this, &CodeEditor::BitBtn1Click);
+    // Each display raises its drop event only while it accepts dropped files.
+    connect(host.SynMemo1, &CodeDisplay::filesDropped, this, &CodeEditor::SynMemo1DropFiles);
+    if (auto* snippet = host.mainWindow()->findChild<CodeDisplay*>(QStringLiteral("SynMemo2")))
+        connect(snippet, &CodeDisplay::filesDropped, this, &CodeEditor::SynMemo1DropFiles);
+}
+
+QStringList CodeEditor::loadFilters() {
+    QStringList filters;
+    for (const FileType& type : fileTypes)
+        filters.append(filterEntry(type));
+    return filters;
+}
+
+QStringList CodeEditor::saveFilters() {
+    return loadFilters().mid(1);
+}
+
+void CodeEditor::CodeEditor1Click() {
+    CodeDisplay* display = host_.SynMemo1;
+    host_.ShowDisplay(QStringLiteral("SynMemo"));
+    host_.Label1->setText(EditorCaption);
+    display->setOptions(EditorOptionSets::editor());
+    host_.Panel2->show();
+    display->replaceText(QString());
+    host_.setMenuLeftVisible(false);
+    host_.AuthorInfo->hide();
+    display->setReadOnly(false);
+}
+
+void CodeEditor::BitBtn2Click() {
+    const QString path =
+        FileDialogs::instance().openFile(host_.mainWindow(), QString(), loadFilters()).path;
+    if (path.isEmpty())
+        return;
+    DecodedText file;
+    QString reason;
+    if (!readTextFile(path, file, &reason)) {
+        Messages::cannotOpen(QDir::toNativeSeparators(path), reason);
+        return;
+    }
+    host_.SynMemo1->replaceText(file.text);
+    host_.SynMemo1->rememberFileFormat(file);
+}
+
+void CodeEditor::BitBtn1Click() {
+    FileDialogs& dialogs = FileDialogs::instance();
+    QString path;
+    // As a standard save dialog does: "No" to replacing goes back to the dialog.
+    for (;;) {
+        path = dialogs.saveFile(host_.mainWindow(), QString(), saveFilters(), SaveSuffix).path;
+        if (path.isEmpty())
+            return;
+        path = withDefaultSuffix(path, SaveSuffix);
+        if (!QFileInfo(path).isFile() || dialogs.confirm(host_.mainWindow(), replaceQuestion(path)))
+            break;
+    }
+    const EncodedForSave encoded = encodeForSave(host_.SynMemo1->textWithFileFormat());
+    QString reason;
+    if (!writeFileAtomically(path, encoded.bytes, &reason)) {
+        Messages::cannotCreate(QDir::toNativeSeparators(path), reason);
+        return;
+    }
+    if (encoded.switchedToUtf8)
+        Messages::message(QStringLiteral(
+            "The text holds characters that the file's original encoding cannot store, so it "
+            "was saved as UTF-8."));
+}
+
+void CodeEditor::SynMemo1DropFiles() {
+    Messages::message(QStringLiteral("Coming Soon!"));
+}
+
+void CodeEditor::CopySourceCode1Click() {
+    QTextEdit* richText = host_.RichEdit1;
+    richText->selectAll();
+    richText->copy();
+}
+
+// The empty target is the process's current folder, which no dialog of the
+// application moves: the folder the application was started in.
+void CodeEditor::OpenFileLocation1Click() {
+    Shell::instance().shellOpen(host_.mainWindow(), QStringLiteral("open"), QString(), QString(),
+                                QString(), Shell::SW_SHOWNORMAL);
+}
