@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <functional>
 #include <QObject>
 #include <QString>
 
@@ -76,6 +77,8 @@ public:
     void Button46Click() { showAll(ProgrammingGames); }
     void Button_TestPapersClick();
     void Button47Click();
+    // Opens the Run Time Library filter page; set by the main window.
+    std::function<void()> openRtlFilterPage;
     void BitBtn3Click();
 
     // Paging.

@@ -3,6 +3,7 @@
 #include "app/LeftMenu.h"
 #include "core/EditorOptions.h"
 #include "platform/Shell.h"
+#include "rtl/RtlReference.h"
 #include "widgets/CodeDisplay.h"
 #include "widgets/Controls.h"
 #include "widgets/DockLayout.h"
@@ -102,6 +103,8 @@ TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
     pages_->setStacked(MenuLeft, false);
 
     leftMenu = new LeftMenu(*this, *pages_);
+    rtl = new RtlReference(*this);
+    leftMenu->openRtlFilterPage = [this] { Button47Click(); };
     buildKeyboardCommands();
 
     resize(1104, 672);
@@ -597,6 +600,7 @@ void TForm_Home::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm_Home::FormResize() {
+    rtl->FormResize();
     if (windowWidth() > WideWindow) {
         dockMenuLeft();
     } else {
@@ -675,6 +679,10 @@ void TForm_Home::BitBtn7Click() {
 
 void TForm_Home::BitBtn3Click() {
     leftMenu->BitBtn3Click();
+}
+
+void TForm_Home::Button47Click() {
+    rtl->Button47Click();
 }
 
 // --- commands of later features ------------------------------------------------------------

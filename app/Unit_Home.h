@@ -14,6 +14,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QTextEdit;
+class RtlReference;
 class SideWindow;
 class WebDisplay;
 
@@ -67,6 +68,7 @@ public:
     void BitBtn6Click();
     void BitBtn7Click();
     void BitBtn3Click() override;
+    void Button47Click();
     void Label7Click() override;
     void Label17Click() override;
     // Commands whose content comes with later features: they show their
@@ -107,6 +109,7 @@ public:
     ClickLabel* Image19 = nullptr;
     ClickLabel* Image20 = nullptr;
     LeftMenu* leftMenu = nullptr;
+    RtlReference* rtl = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
