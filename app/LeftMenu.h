@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QList>
-#include <functional>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class ClickLabel;
 class QPushButton;

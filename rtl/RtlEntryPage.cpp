@@ -72,8 +72,8 @@ RtlEntryPage::RtlEntryPage(QScrollArea* box) : ScrollBox_RTL_Display(box) {
     Memo_RTL_Description = memo(Panel95, "Memo_RTL_Description", DescriptionColor);
 
     Panel93 = pane(content, "Panel93", Dock::Fill);
-    Panel94 = bar(Panel93, "Panel94", "  Code Snippet / Example", SnippetHeaderColor,
-                  Colors::Black, 33);
+    Panel94 =
+        bar(Panel93, "Panel94", "  Code Snippet / Example", SnippetHeaderColor, Colors::Black, 33);
     Panel97 = pane(Panel93, "Panel97", Dock::Bottom);
     Panel97->setFixedHeight(107);
     fillBackground(Panel97, OutputColor);

@@ -106,8 +106,8 @@ RtlFilterPage::RtlFilterPage(QScrollArea* box) : ScrollBox_RTL1(box) {
         {Panel79,
          {{"Strings and chars", {"Operations", "Conversions from", "Conversions to", "Displaying"}},
           {"Numbers and sets",
-           {"Calculations", "Conversions from", "Conversions to", "Trigonometry",
-            "Default numbers", "Displaying"}},
+           {"Calculations", "Conversions from", "Conversions to", "Trigonometry", "Default numbers",
+            "Displaying"}},
           {"Dates and Times",
            {"Calculations", "Conversions from", "Conversions to", "Values", "Displaying"}}}},
     };
@@ -166,6 +166,6 @@ void RtlFilterPage::applyWidthRules() {
 
     const int w = RtlLayout::letterButtonWidth(By_first_letter->width());
     for (int i = 0; i < letterButtons.size(); ++i)
-        letterButtons[i]->setGeometry(RtlLayout::LetterButtonsLeft + i * w,
-                                      letterButtons[i]->y(), w, letterButtons[i]->height());
+        letterButtons[i]->setGeometry(RtlLayout::LetterButtonsLeft + i * w, letterButtons[i]->y(),
+                                      w, letterButtons[i]->height());
 }

@@ -27,17 +27,18 @@ RtlListPage::RtlListPage(QScrollArea* box, const RtlCatalogue& catalogue)
     // The content is sized here, so the scroll bar follows the shown rows at once.
     box->setWidgetResizable(false);
 
-    Panel82 = makePanel(content, QStringLiteral("Panel82"), QStringLiteral("  Run Time Library (RTL)"),
-                        CaptionColor, tahoma(16, true), Colors::White, Qt::AlignLeft);
+    Panel82 =
+        makePanel(content, QStringLiteral("Panel82"), QStringLiteral("  Run Time Library (RTL)"),
+                  CaptionColor, tahoma(16, true), Colors::White, Qt::AlignLeft);
     Panel82->setFixedHeight(48);
     dockInto(content, Panel82, Dock::Top);
     BitBtn91 = makeButton(Panel82, QStringLiteral("BitBtn91"), QStringLiteral("X"),
                           tahoma(24, true), Colors::Red);
     BitBtn91->setFixedSize(46, 46);
     dockInto(Panel82, BitBtn91, Dock::Right);
-    Label_RTLTopic = makePanel(content, QStringLiteral("Label_RTLTopic"),
-                               QStringLiteral("    By first letter"), TopicColor, tahoma(16, true),
-                               Colors::Black, Qt::AlignLeft);
+    Label_RTLTopic =
+        makePanel(content, QStringLiteral("Label_RTLTopic"), QStringLiteral("    By first letter"),
+                  TopicColor, tahoma(16, true), Colors::Black, Qt::AlignLeft);
     Label_RTLTopic->setFixedHeight(37);
     dockInto(content, Label_RTLTopic, Dock::Top);
 
@@ -48,10 +49,10 @@ RtlListPage::RtlListPage(QScrollArea* box, const RtlCatalogue& catalogue)
     const QString number = QStringLiteral("%1");
     for (const RtlEntry& e : catalogue.entries()) {
         const QString n = number.arg(e.number);
-        rows_.append({Panel89->addCell(QStringLiteral("Label_RTL_Type_") + n, e.type),
-                      Panel91->addCell(QStringLiteral("Label_RTL_Name_") + n, e.name),
-                      pnl_RTL_Summary->addCell(QStringLiteral("Label_RTL_Summary_") + n,
-                                               e.summary)});
+        rows_.append(
+            {Panel89->addCell(QStringLiteral("Label_RTL_Type_") + n, e.type),
+             Panel91->addCell(QStringLiteral("Label_RTL_Name_") + n, e.name),
+             pnl_RTL_Summary->addCell(QStringLiteral("Label_RTL_Summary_") + n, e.summary)});
         if (e.drawnAsLink) {
             rows_.last().name->setFontColor(vclColor(Colors::Link));
             rows_.last().name->setCursor(Qt::PointingHandCursor);
@@ -93,16 +94,15 @@ bool RtlListPage::verticalScrollBarShows() const {
 }
 
 void RtlListPage::fitContent() {
-    const int width = ScrollBox_RTL2->width() -
-                      (verticalScrollBarShows() ? RtlLayout::ScrollBarWidth : 0);
-    ScrollBox_RTL2->widget()->resize(width,
-                                     std::max(contentHeight(), ScrollBox_RTL2->height()));
+    const int width =
+        ScrollBox_RTL2->width() - (verticalScrollBarShows() ? RtlLayout::ScrollBarWidth : 0);
+    ScrollBox_RTL2->widget()->resize(width, std::max(contentHeight(), ScrollBox_RTL2->height()));
 }
 
 void RtlListPage::applySummaryWidthRule() {
     fitContent();
-    pnl_RTL_Summary->resize(RtlLayout::summaryColumnWidth(ScrollBox_RTL2->width(),
-                                                          Panel89->width(), Panel91->width(),
+    pnl_RTL_Summary->resize(RtlLayout::summaryColumnWidth(ScrollBox_RTL2->width(), Panel89->width(),
+                                                          Panel91->width(),
                                                           verticalScrollBarShows()),
                             pnl_RTL_Summary->height());
 }

@@ -121,12 +121,11 @@ void RtlColumn::paintEvent(QPaintEvent* event) {
     const QColor background = vclColor(CellColor);
     for (int row = first; row <= last; ++row) {
         const RtlCell* cell = shown_[row];
-        const QRect rect(RtlLayout::CellLeft, RtlLayout::rowTop(row),
-                         width() - RtlLayout::CellLeft, RtlLayout::CellHeight);
+        const QRect rect(RtlLayout::CellLeft, RtlLayout::rowTop(row), width() - RtlLayout::CellLeft,
+                         RtlLayout::CellHeight);
         painter.fillRect(rect, background);
         painter.setPen(cell->fontColor_);
-        painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         cell->text_);
+        painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cell->text_);
     }
 }
 
