@@ -10,6 +10,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 constexpr quint32 PageColor = 0xD2FFFF;
 constexpr quint32 CaptionColor = 0x005B5B;

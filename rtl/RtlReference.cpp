@@ -64,11 +64,12 @@ RtlListPage& RtlReference::listPage() {
     if (!list_) {
         list_ = new RtlListPage(scrollBox(host_, "ScrollBox_RTL2"), catalogue());
         connect(list_->BitBtn91, &QPushButton::clicked, this, &RtlReference::Button47Click);
-        for (const RtlListPage::Row& row : list_->rows()) {
-            const RtlEntry* e = catalogue().entry(row.name->objectName().mid(15).toInt());
-            if (!e || !e->linkWired)
+        // Rows stand in catalogue order.
+        const auto& entries = catalogue().entries();
+        for (int i = 0; i < entries.size(); ++i) {
+            if (!entries[i].linkWired)
                 continue;
-            RtlCell* name = row.name;
+            RtlCell* name = list_->rows()[i].name;
             connect(name, &RtlCell::clicked, this, [this, name] { Label_RTL_Name_2Click(name); });
             connect(name, &RtlCell::mouseMoved, name,
                     [name] { name->setFontColor(hoverRuleOnMove(name->fontColor())); });

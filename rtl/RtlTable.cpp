@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 constexpr quint32 ColumnColor = 0xD2FFFF;
 constexpr quint32 HeaderColor = 0x80FFFF;
