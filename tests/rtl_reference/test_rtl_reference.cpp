@@ -153,6 +153,7 @@ private slots:
             for (int n = 1; n <= 449; ++n)
                 cells += cell(column, n) ? 1 : 0;
         QCOMPARE(cells, 1347);
+        QCOMPARE(box("ScrollBox_RTL2")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(cell("Name", 1)->text(), QStringLiteral("$A"));
         QCOMPARE(cell("Type", 449)->text(), QStringLiteral("Compiler Directive"));
         QCOMPARE(cell("Summary", 449)->text(),
@@ -164,6 +165,7 @@ private slots:
         openFilterPage();
         QVERIFY(!home->menuLeftVisible());
         QVERIFY(home->Panel2->isHidden());
+        QCOMPARE(box("ScrollBox_RTL1")->verticalScrollBar()->singleStep(), 50);
 
         const QStringList letters =
             QStringLiteral("A B C D E F G H I J K L M N O P Q R S T U V W X "
