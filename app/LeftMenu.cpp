@@ -366,8 +366,10 @@ void LeftMenu::Button_TestPapersClick() {
     home_.RichEditSmallButton->hide();
 }
 
-// The Run Time Library filter page comes with the library reference.
-void LeftMenu::Button47Click() {}
+void LeftMenu::Button47Click() {
+    if (openRtlFilterPage)
+        openRtlFilterPage();
+}
 
 void LeftMenu::BitBtn3Click() {
     home_.Panel2->hide();
@@ -450,13 +452,15 @@ void LeftMenu::PageControl7Change() {
 // --- catalogue entries --------------------------------------------------------------------------
 
 void LeftMenu::LabelMouseMove(ClickLabel* label) {
-    if (label->fontColor() != vclColor(Colors::Black))
-        label->setFontColor(vclColor(Colors::Hover));
+    const QColor color = hoverRuleOnMove(label->fontColor());
+    if (color != label->fontColor())
+        label->setFontColor(color);
 }
 
 void LeftMenu::LabelMouseLeave(ClickLabel* label) {
-    if (label->fontColor() == vclColor(Colors::Hover))
-        label->setFontColor(vclColor(Colors::Link));
+    const QColor color = hoverRuleOnLeave(label->fontColor());
+    if (color != label->fontColor())
+        label->setFontColor(color);
 }
 
 ClickLabel* LeftMenu::makeCatalogueLabel(QWidget* parent, const QString& name,

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class ClickLabel;
 class QPushButton;
@@ -76,6 +77,8 @@ public:
     void Button46Click() { showAll(ProgrammingGames); }
     void Button_TestPapersClick();
     void Button47Click();
+    // Opens the Run Time Library filter page; set by the main window.
+    std::function<void()> openRtlFilterPage;
     void BitBtn3Click();
 
     // Paging.

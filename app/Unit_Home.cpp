@@ -11,6 +11,7 @@
 #include "examples/CodeEditor.h"
 #include "examples/CodeExamples.h"
 #include "platform/Shell.h"
+#include "rtl/RtlReference.h"
 #include "widgets/CodeDisplay.h"
 #include "widgets/Controls.h"
 #include "widgets/DockLayout.h"
@@ -116,6 +117,8 @@ TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
     taskbarDemonstrations = new TaskbarDemonstrations(*this);
     codeExamples = new CodeExamples(*this);
     codeEditor = new CodeEditor(*this);
+    rtl = new RtlReference(*this);
+    leftMenu->openRtlFilterPage = [this] { Button47Click(); };
     buildKeyboardCommands();
     buildQuickSearchAndZoom();
 
@@ -635,6 +638,7 @@ void TForm_Home::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm_Home::FormResize() {
+    rtl->FormResize();
     if (windowWidth() > WideWindow) {
         dockMenuLeft();
     } else {
@@ -717,6 +721,9 @@ void TForm_Home::BitBtn3Click() {
 
 void TForm_Home::resetCodeExampleSearch() {
     codeExamples->resetSearch();
+}
+void TForm_Home::Button47Click() {
+    rtl->Button47Click();
 }
 
 // --- commands of later features ------------------------------------------------------------

@@ -22,6 +22,7 @@ class QPushButton;
 class QScrollArea;
 class QTextEdit;
 class SettingsStartup;
+class RtlReference;
 class SideWindow;
 class VersionAndPrinting;
 class ShellDemonstrations;
@@ -78,6 +79,7 @@ public:
     void BitBtn6Click();
     void BitBtn7Click();
     void BitBtn3Click() override;
+    void Button47Click();
     void Label7Click() override;
     void Label17Click() override;
     void Label147Click();
@@ -131,6 +133,7 @@ public:
     TaskbarDemonstrations* taskbarDemonstrations = nullptr;
     CodeExamples* codeExamples = nullptr;
     CodeEditor* codeEditor = nullptr;
+    RtlReference* rtl = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

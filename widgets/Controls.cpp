@@ -1,12 +1,41 @@
 #include "widgets/Controls.h"
 
 #include <QMouseEvent>
+#include <QProxyStyle>
+#include <QScrollBar>
 
 QFont designFont(const QString& family, int pixelSize, bool bold) {
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+QColor hoverRuleOnMove(const QColor& fontColor) {
+    return fontColor == vclColor(Colors::Black) ? fontColor : vclColor(Colors::Hover);
+}
+
+QColor hoverRuleOnLeave(const QColor& fontColor) {
+    return fontColor == vclColor(Colors::Hover) ? vclColor(Colors::Link) : fontColor;
+}
+
+namespace {
+class ScrollBarExtentStyle : public QProxyStyle {
+public:
+    ScrollBarExtentStyle(int extent, QObject* owner) : extent_(extent) { setParent(owner); }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        return metric == PM_ScrollBarExtent ? extent_
+                                            : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    int extent_;
+};
+} // namespace
+
+void setScrollBarExtent(QScrollBar* bar, int extent) {
+    bar->setStyle(new ScrollBarExtentStyle(extent, bar));
 }
 
 void fillBackground(QWidget* widget, const QColor& color) {

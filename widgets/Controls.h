@@ -25,6 +25,16 @@ inline constexpr quint32 NavHover = 0x494949;
 inline constexpr quint32 HotLight = 0xCC6600; // the system's hot-track colour (RGB 0,102,204)
 } // namespace Colors
 
+// The hover rule of catalogue entries, on font colours: under the mouse any
+// colour but black becomes the hover colour; on leaving, the hover colour
+// becomes the link colour again. Other colours stay.
+QColor hoverRuleOnMove(const QColor& fontColor);
+QColor hoverRuleOnLeave(const QColor& fontColor);
+
+class QScrollBar;
+// Gives a scroll bar a set thickness, whatever the platform style says.
+void setScrollBarExtent(QScrollBar* bar, int extent);
+
 // Paints a widget's background (and a text area's base) in a design colour.
 void fillBackground(QWidget* widget, const QColor& color);
 inline void fillBackground(QWidget* widget, quint32 bgr) {
