@@ -2,6 +2,9 @@
 
 #include "app/LeftMenu.h"
 #include "core/EditorOptions.h"
+#include "links/LearningLists.h"
+#include "links/TestPapersPage.h"
+#include "links/WebLinks.h"
 #include "platform/Shell.h"
 #include "widgets/CodeDisplay.h"
 #include "widgets/Controls.h"
@@ -102,6 +105,9 @@ TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
     pages_->setStacked(MenuLeft, false);
 
     leftMenu = new LeftMenu(*this, *pages_);
+    webLinks = new WebLinks(*this);
+    learningLists = new LearningLists(*this, *webLinks);
+    testPapers = new TestPapersPage(*this);
     buildKeyboardCommands();
 
     resize(1104, 672);
@@ -686,18 +692,19 @@ void TForm_Home::OpenFileLocation1Click() {}
 void TForm_Home::CodeEditor1Click() {}
 void TForm_Home::ShowVersion1Click() {}
 void TForm_Home::Button19Click() {}
-void TForm_Home::Button49Click() {}
-void TForm_Home::Timer2Timer() {}
+void TForm_Home::Button49Click() {
+    learningLists->Button49Click();
+}
+void TForm_Home::Timer2Timer() {
+    testPapers->loadPaperLists();
+}
 void TForm_Home::Timer3Timer() {}
 void TForm_Home::Label7Click() {}
 void TForm_Home::Label17Click() {}
 
 void TForm_Home::ShowWebPage(const QString& address, const QString& caption,
                              bool placeholderFirst) {
-    Q_UNUSED(placeholderFirst);
-    WebBrowser1->navigate(address);
-    ShowDisplay(QStringLiteral("WebBrowser"));
-    Label1->setText(caption);
+    webLinks->ShowWebPage(address, caption, placeholderFirst);
 }
 
 void TForm_Home::OpenSettings1Click() {

@@ -7,6 +7,7 @@
 
 class ClickLabel;
 class CodeDisplay;
+class LearningLists;
 class LeftMenu;
 class PageStack;
 class QAction;
@@ -15,7 +16,9 @@ class QPushButton;
 class QScrollArea;
 class QTextEdit;
 class SideWindow;
+class TestPapersPage;
 class WebDisplay;
+class WebLinks;
 
 // The side windows, created after the main window in this order.
 struct SideWindows {
@@ -107,6 +110,9 @@ public:
     ClickLabel* Image19 = nullptr;
     ClickLabel* Image20 = nullptr;
     LeftMenu* leftMenu = nullptr;
+    WebLinks* webLinks = nullptr;
+    LearningLists* learningLists = nullptr;
+    TestPapersPage* testPapers = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

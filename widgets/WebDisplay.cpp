@@ -9,9 +9,13 @@
 
 namespace {
 
+WebViewBackend* replacement = nullptr;
+
 // Loaded once per process and never unloaded: views made by it live in
 // windows until exit. Null when the plugin is missing or unusable.
 WebViewBackend* backend() {
+    if (replacement)
+        return replacement;
     static WebViewBackend* const loaded = [] {
         // The loader adds the platform's prefix and suffix to the name.
         QPluginLoader loader(QCoreApplication::applicationDirPath() +
@@ -25,6 +29,10 @@ WebViewBackend* backend() {
 }
 
 } // namespace
+
+void WebDisplay::setBackend(WebViewBackend* backend) {
+    replacement = backend;
+}
 
 WebDisplay::WebDisplay(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
