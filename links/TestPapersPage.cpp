@@ -88,9 +88,13 @@ QTableWidget* TestPapersPage::makeGrid(int list) {
 }
 
 void TestPapersPage::loadPaperLists() {
+    loadPaperLists(ContentPaths::contentRoot());
+}
+
+void TestPapersPage::loadPaperLists(const QString& listRoot) {
     for (int i = 0; i < PaperLists::listCount(); ++i) {
         const PaperLists::List& list = PaperLists::lists()[i];
-        const QString path = ContentPaths::contentFile(QLatin1String(list.listFile));
+        const QString path = ContentPaths::toLocalPath(listRoot + QLatin1String(list.listFile));
         QStringList cells;
         QString reason;
         if (!PaperLists::readList(path, list.rows, cells, &reason)) {

@@ -19,6 +19,8 @@ public:
     // Fills every grid from its list file. A file that cannot be read is
     // reported once, by name, and leaves its grid empty; the others still load.
     void loadPaperLists();
+    // The same from the list files under another folder (ending in a separator).
+    void loadPaperLists(const QString& listRoot);
 
     // A title selected in the list at `list` (index into PaperLists::lists()).
     void selectPaper(int list, int column, int row);
