@@ -28,7 +28,8 @@ enum Kind { LocalFile, VideoAddress, SiteAddress, EntryPage, Hint, NoTarget };
 
 struct Row {
     const char* entry; // left-menu label
-    const char* twin;  // the full-page list's label; the same label where the list borrows the menu's
+    const char*
+        twin; // the full-page list's label; the same label where the list borrows the menu's
     const char* caption;
     Kind kind;
     const char* local = nullptr; // relative path of a local target
@@ -159,7 +160,8 @@ class LinksTest : public QObject {
             menu->Button25Click();
     }
     void rightClick(QWidget* label) {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3), label->mapToGlobal(QPoint(3, 3)));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3),
+                                label->mapToGlobal(QPoint(3, 3)));
         QCoreApplication::sendEvent(label, &event);
     }
     Opening takeOpening() {
@@ -180,13 +182,12 @@ private slots:
         app->start();
         QVERIFY(QTest::qWaitForWindowExposed(home));
     }
-    void cleanup() {
-        app.reset();
-    }
+    void cleanup() { app.reset(); }
 
     void showWebPageLoadsPlaceholderFirst() {
         home->ShowWebPage("www.example.com/a", "Caption A", true);
-        QCOMPARE(web.loads, (QList<QUrl>{contentUrl("Loading.html"), QUrl("http://www.example.com/a")}));
+        QCOMPARE(web.loads,
+                 (QList<QUrl>{contentUrl("Loading.html"), QUrl("http://www.example.com/a")}));
         QCOMPARE(home->Label1->text(), QString("Caption A"));
         QCOMPARE(home->displays().front(), home->WebBrowser1);
         QCOMPARE(home->pages().front(), home->PanelRight);
@@ -200,17 +201,26 @@ private slots:
     void hintRule_data() {
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("address");
-        QTest::newRow("host only") << "delphibasics.co.uk" << "www.delphibasics.co.uk";
-        QTest::newRow("host and path") << "example.com/a/b" << "www.example.com/a/b";
-        QTest::newRow("www already") << "www.example.com" << "www.example.com";
+        QTest::newRow("host only") << "delphibasics.co.uk"
+                                   << "www.delphibasics.co.uk";
+        QTest::newRow("host and path") << "example.com/a/b"
+                                       << "www.example.com/a/b";
+        QTest::newRow("www already") << "www.example.com"
+                                     << "www.example.com";
         QTest::newRow("app store page") << "https://play.example/store/apps/details?id=a.b"
                                         << "https://play.example/store/apps/details?id=a.b";
-        QTest::newRow("http") << "http://example.com" << "http://example.com";
-        QTest::newRow("http alone") << "http" << "http";
-        QTest::newRow("WWW. in capitals") << "WWW.example.com" << "www.WWW.example.com";
-        QTest::newRow("Http in mixed case") << "Http://example.com" << "www.Http://example.com";
-        QTest::newRow("shorter than four") << "ww." << "www.ww.";
-        QTest::newRow("empty") << "" << "www.";
+        QTest::newRow("http") << "http://example.com"
+                              << "http://example.com";
+        QTest::newRow("http alone") << "http"
+                                    << "http";
+        QTest::newRow("WWW. in capitals") << "WWW.example.com"
+                                          << "www.WWW.example.com";
+        QTest::newRow("Http in mixed case") << "Http://example.com"
+                                            << "www.Http://example.com";
+        QTest::newRow("shorter than four") << "ww."
+                                           << "www.ww.";
+        QTest::newRow("empty") << ""
+                               << "www.";
     }
     void hintRule() {
         QFETCH(QString, hint);
@@ -239,9 +249,9 @@ private slots:
     }
 
     void websiteEntriesAsDesigned() {
-        const char* const left[] = {"Label8",  "Label9",  "Label10", "Label11", "Label12", "Label13",
-                                    "Label14", "Label15", "Label20", "Label21", "Label22", "Label23",
-                                    "Label24", "Label25", "Label26", "Label27"};
+        const char* const left[] = {
+            "Label8",  "Label9",  "Label10", "Label11", "Label12", "Label13", "Label14", "Label15",
+            "Label20", "Label21", "Label22", "Label23", "Label24", "Label25", "Label26", "Label27"};
         const char* const page[] = {"Label289", "Label290", "Label291", "Label292",
                                     "Label293", "Label294", "Label295", "Label296",
                                     "Label235", "Label237", "Label238", "Label239",
@@ -401,8 +411,8 @@ private slots:
         links->OpenLinks->hide();
         QCOMPARE(links->recordedCaption(), QString("DelphiBasics"));
         menu->Button1Click();
-        for (const char* name : {"Label25", "Label26", "Label27", "Label201", "Label200", "Label202",
-                                 "Label6"}) {
+        for (const char* name :
+             {"Label25", "Label26", "Label27", "Label201", "Label200", "Label202", "Label6"}) {
             rightClick(find(name));
             QVERIFY2(!links->OpenLinks->isVisible(), name);
             QCOMPARE(links->recordedCaption(), QString("DelphiBasics"));
@@ -420,7 +430,8 @@ private slots:
         QVERIFY(web.loads.isEmpty());
         QCOMPARE(links->OpenLinks->actions().size(), 3);
         QCOMPARE(links->OpenLinks->actions().at(0)->text(), QString("Open link in app"));
-        QCOMPARE(links->OpenLinks->actions().at(1)->text(), QString("Open link in your default app"));
+        QCOMPARE(links->OpenLinks->actions().at(1)->text(),
+                 QString("Open link in your default app"));
     }
 
     void tutorialActions_data() {
@@ -428,14 +439,14 @@ private slots:
         QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("placeholder");
         QTest::addColumn<bool>("closesList");
-        QTest::newRow("Label16") << "Label16" << "Tutorials/Hello World!     (VCL).htm" << true
-                                 << true;
+        QTest::newRow("Label16") << "Label16"
+                                 << "Tutorials/Hello World!     (VCL).htm" << true << true;
         QTest::newRow("Label28") << "Label28"
                                  << "Tutorials/Creating a Basic Webbrowser     (VCL).htm" << true
                                  << true;
-        QTest::newRow("Label109") << "Label109"
-                                  << "Tutorials/Videos/Creating a basic 'Web Browser'     (VCL).html"
-                                  << false << true;
+        QTest::newRow("Label109")
+            << "Label109"
+            << "Tutorials/Videos/Creating a basic 'Web Browser'     (VCL).html" << false << true;
         QTest::newRow("Label112") << "Label112"
                                   << "Tutorials/Videos/Creating a 'PDF Reader'     (VCL).html"
                                   << false << true;
@@ -443,11 +454,13 @@ private slots:
                                   << "Tutorials/Videos/Hide and Show the Windows Taskbar.html"
                                   << false << true;
         QTest::newRow("Label111")
-            << "Label111" << "Tutorials/Videos/Let's make Delphi Game Development popular again.html"
-            << false << false;
+            << "Label111"
+            << "Tutorials/Videos/Let's make Delphi Game Development popular again.html" << false
+            << false;
         QTest::newRow("Label113")
-            << "Label113" << "Tutorials/Videos/Creating a 'Text-To-Speech Reader'     (VCL).html"
-            << false << false;
+            << "Label113"
+            << "Tutorials/Videos/Creating a 'Text-To-Speech Reader'     (VCL).html" << false
+            << false;
     }
     void tutorialActions() {
         QFETCH(QString, entry);
@@ -540,7 +553,8 @@ private slots:
         const Opening banner = takeOpening();
         emit find("Label74")->clicked();
         const Opening entry = takeOpening();
-        const QString page = "Tutorials/Videos/Delphi Programming (by Codalune Team) - Playlist.html";
+        const QString page =
+            "Tutorials/Videos/Delphi Programming (by Codalune Team) - Playlist.html";
         QCOMPARE(banner, (Opening{{contentUrl(page)}, "Delphi Programming (by Codalune Team)"}));
         QCOMPARE(entry, banner);
         QVERIFY(QFileInfo::exists(ContentPaths::contentFile(page)));
@@ -563,8 +577,8 @@ private slots:
             }
             QCOMPARE(labels.size(), 9);
             for (int i = 0; i < 9; ++i) {
-                QCOMPARE(labels[i]->x(), labels[i - i % 3]->x());   // same column
-                QCOMPARE(labels[i]->y(), labels[i % 3]->y());       // same row
+                QCOMPARE(labels[i]->x(), labels[i - i % 3]->x()); // same column
+                QCOMPARE(labels[i]->y(), labels[i % 3]->y());     // same row
                 if (i % 3)
                     QVERIFY(labels[i]->y() > labels[i - 1]->y());
                 if (i >= 3)

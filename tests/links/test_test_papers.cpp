@@ -118,10 +118,13 @@ private slots:
         const QStringList notebook{"Training Camp", "School Round", "Final Round"};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(page->TabbedNotebook6->tabText(i), notebook[i]);
-            QVERIFY(page->TabbedNotebook6->widget(i)->isAncestorOf(
-                        grid(i == 0 ? "StringGrid20" : i == 1 ? "StringGrid9" : "StringGrid10")) ||
-                    page->TabbedNotebook6->widget(i) ==
-                        grid(i == 0 ? "StringGrid20" : i == 1 ? "StringGrid9" : "StringGrid10"));
+            QVERIFY(
+                page->TabbedNotebook6->widget(i)->isAncestorOf(grid(i == 0   ? "StringGrid20"
+                                                                    : i == 1 ? "StringGrid9"
+                                                                             : "StringGrid10")) ||
+                page->TabbedNotebook6->widget(i) == grid(i == 0   ? "StringGrid20"
+                                                         : i == 1 ? "StringGrid9"
+                                                                  : "StringGrid10"));
         }
         const QStringList school{"Grade 10", "Grade 11", "Grade 12",
                                  "Practical Assessment Task (PAT)"};
@@ -237,9 +240,8 @@ private slots:
             QVERIFY(ireland->item(row, 0)->text().isEmpty());
         // An empty row opens the folder's ".pdf" under the caption with "()".
         ireland->setCurrentCell(7, 0);
-        QCOMPARE(web.loads.last(),
-                 QUrl::fromLocalFile(ContentPaths::contentFile(
-                     "All Ireland Programming Olympiad\\.pdf")));
+        QCOMPARE(web.loads.last(), QUrl::fromLocalFile(ContentPaths::contentFile(
+                                       "All Ireland Programming Olympiad\\.pdf")));
         QCOMPARE(home->Label1->text(), QString("All Ireland Programming Olympiad - ()"));
         QCOMPARE(headerOf("StringGrid1"), prompt(7));
 
@@ -254,7 +256,8 @@ private slots:
         QTemporaryDir root;
         const QString base = root.path() + "/";
         for (const Grid& g : grids)
-            writeList(base, g.folder, {QString("Header of ") + g.name, QString("Title of ") + g.name});
+            writeList(base, g.folder,
+                      {QString("Header of ") + g.name, QString("Title of ") + g.name});
         QVERIFY(QFile::remove(base + grids[0].folder + "stringgrid.txt"));
         emptyGrids();
         page->loadPaperLists(base);
@@ -293,8 +296,8 @@ private slots:
             {"FAQ1", true, "/FAQ-Programming-Olympiad/", "FAQ"},
             {"PastPapers1", true, "/Past-Papers-Programming-Olympiad/", "Past Papers"},
             {"Results2", true, "/Results-Programming-Olympiad/", "Results"},
-            {"opSchoolsProgramming1", true, "/Results-Programming-Olympiad/Top-schools-programming/",
-             "Top Schools Programming"},
+            {"opSchoolsProgramming1", true,
+             "/Results-Programming-Olympiad/Top-schools-programming/", "Top Schools Programming"},
             {"ProvincialCertificates1", true,
              "/Results-Programming-Olympiad/Provincial-Certificates/", "Provincial Certificates"},
             {"FinalRoundWinners1", true, "/Results-Programming-Olympiad/Final-Round-Winners/",
@@ -340,8 +343,8 @@ private slots:
         QCOMPARE(url.path(), path);
         QVERIFY(!url.host().isEmpty());
         // Each sub-menu's items are pages of one site.
-        QCOMPARE(url.host(), southAfrica ? QString("www.olympiad.org.za")
-                                         : QString("aipo.computing.dcu.ie"));
+        QCOMPARE(url.host(),
+                 southAfrica ? QString("www.olympiad.org.za") : QString("aipo.computing.dcu.ie"));
         const QString expected = caption.isEmpty() ? url.host() + url.path() : caption;
         QCOMPARE(action->text(), expected);
         QCOMPARE(home->Label1->text(), expected);

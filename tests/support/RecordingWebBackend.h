@@ -19,9 +19,7 @@ public:
     RecordingWebBackend(const RecordingWebBackend&) = delete;
     RecordingWebBackend& operator=(const RecordingWebBackend&) = delete;
 
-    WebView* createView(QWidget* parent, WebViewEvents) override {
-        return new View(parent, loads);
-    }
+    WebView* createView(QWidget* parent, WebViewEvents) override { return new View(parent, loads); }
 
 private:
     class View : public QWidget, public WebView {
