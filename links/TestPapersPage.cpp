@@ -9,6 +9,7 @@
 #include "widgets/Host.h"
 #include "widgets/Messages.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTabWidget>
@@ -38,13 +39,31 @@ void addSheet(QTabWidget* control, const char* name, const char* caption, QWidge
 
 TestPapersPage::TestPapersPage(Host& host) : QObject(host.mainWindow()), host_(host) {
     setObjectName(QStringLiteral("TestPapersPage"));
+    // Eight grids cost start-up time that most sessions never use.
+    host.TestPapers->installEventFilter(this);
+}
+
+bool TestPapersPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShowToParent) {
+        watched->removeEventFilter(this);
+        ensureBuilt();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TestPapersPage::ensureBuilt() {
+    if (built_)
+        return;
+    built_ = true;
     static_assert(std::size(decltype(grids_){}) == 8);
     Q_ASSERT(PaperLists::listCount() == 8);
-    for (int i = 0; i < PaperLists::listCount(); ++i)
+    for (int i = 0; i < PaperLists::listCount(); ++i) {
         grids_[i] = makeGrid(i);
+        fillGrid(i);
+    }
 
-    PageControl1 = tabs(host.TestPapers, "PageControl1", 16);
-    dockInto(host.TestPapers, PageControl1, Dock::Fill);
+    PageControl1 = tabs(host_.TestPapers, "PageControl1", 16);
+    dockInto(host_.TestPapers, PageControl1, Dock::Fill);
     TabbedNotebook6 = tabs(nullptr, "TabbedNotebook6", 13);
     TabbedNotebook6->addTab(grids_[2], QStringLiteral("Training Camp"));
     TabbedNotebook6->addTab(grids_[0], QStringLiteral("School Round"));
@@ -72,7 +91,6 @@ QTableWidget* TestPapersPage::makeGrid(int list) {
     grid->setColumnWidth(0, ColumnWidth);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setStyleSheet(QStringLiteral("QTableView { gridline-color: #a0a0a0; }"));
     for (int row = 0; row < design.rows; ++row)
         grid->setItem(row, 0, new QTableWidgetItem);
     // Row 0 is the fixed header row: it can never be selected.
@@ -101,9 +119,16 @@ void TestPapersPage::loadPaperLists(const QString& listRoot) {
             Messages::cannotOpen(path, reason);
             continue;
         }
-        for (int row = 0; row < cells.size(); ++row)
-            grids_[i]->item(row, 0)->setText(cells.at(row));
+        cells_[i] = cells;
+        if (built_)
+            fillGrid(i);
     }
+}
+
+// Line k of the list file fills row k - 1; the rows after the last line keep their text.
+void TestPapersPage::fillGrid(int list) {
+    for (int row = 0; row < cells_[list].size(); ++row)
+        grids_[list]->item(row, 0)->setText(cells_[list].at(row));
 }
 
 void TestPapersPage::selectPaper(int list, int column, int row) {

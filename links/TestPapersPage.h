@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class Host;
 class QMenu;
@@ -33,18 +34,29 @@ public:
     void StringGrid4SelectCell(int column, int row) { selectPaper(6, column, row); }
     void StringGrid5SelectCell(int column, int row) { selectPaper(7, column, row); }
 
+    // The panel's tabs and grids are made when it is first shown (or asked for here).
+    void ensureBuilt();
     // The grid of a list, by its index in PaperLists::lists().
-    QTableWidget* grid(int list) const { return grids_[list]; }
+    QTableWidget* grid(int list) {
+        ensureBuilt();
+        return grids_[list];
+    }
 
     QTabWidget* PageControl1 = nullptr;
     QTabWidget* TabbedNotebook6 = nullptr;
     QTabWidget* PageControl5 = nullptr;
     QMenu* Programming_Olympiad = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QTableWidget* makeGrid(int list);
+    void fillGrid(int list);
     void buildOlympiadMenu();
 
     Host& host_;
     QTableWidget* grids_[8] = {};
+    QStringList cells_[8]; // what the list files held at start-up
+    bool built_ = false;
 };

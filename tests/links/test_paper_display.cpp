@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/LeftMenu.h"
 #include "app/Unit_Home.h"
 #include "core/ContentPaths.h"
 #include "links/TestPapersPage.h"
@@ -38,6 +39,8 @@ private slots:
         TForm_Home& home = app.home();
         app.start();
         QVERIFY(QTest::qWaitForWindowExposed(&home));
+        QTest::qWait(50); // the lists load
+        home.leftMenu->Button_TestPapersClick();
         auto* list = home.findChild<QTableWidget*>("StringGrid5"); // the PAT list
         QTRY_VERIFY(!list->item(1, 0)->text().isEmpty());
         const QString paper = ContentPaths::contentFile(

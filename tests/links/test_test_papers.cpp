@@ -103,10 +103,26 @@ private slots:
         page = home->testPapers;
         app->start();
         QVERIFY(QTest::qWaitForWindowExposed(home));
-        // The start-up step loads the lists once the window is shown.
+        // The start-up step loads the lists once the window is shown; the grids are made
+        // when the panel is first shown, and then show what was loaded.
+        QTest::qWait(50);
+        home->leftMenu->Button_TestPapersClick();
         QTRY_VERIFY(!headerOf("StringGrid5").isEmpty());
     }
     void cleanup() { app.reset(); }
+
+    void gridsAreMadeWhenThePanelIsFirstShown() {
+        Application fresh;
+        fresh.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh.home()));
+        QTest::qWait(50); // the lists load
+        QVERIFY(fresh.home().findChildren<QTableWidget*>().isEmpty());
+        fresh.home().leftMenu->Button_TestPapersClick();
+        QCOMPARE(fresh.home().findChildren<QTableWidget*>().size(), 8);
+        auto* school = fresh.home().findChild<QTableWidget*>("StringGrid9");
+        QCOMPARE(school->item(0, 0)->text(), QString("Choose a topic:"));
+        QVERIFY(!school->item(1, 0)->text().isEmpty());
+    }
 
     void panelHoldsTheGrids() {
         QCOMPARE(page->PageControl1->parentWidget(), home->TestPapers);
