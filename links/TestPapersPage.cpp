@@ -90,6 +90,10 @@ QTableWidget* TestPapersPage::makeGrid(int list) {
     grid->verticalHeader()->hide();
     grid->setColumnWidth(0, ColumnWidth);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A grid's cells are white on the panel's colour.
+    QPalette cells = grid->palette();
+    cells.setColor(QPalette::Base, vclColor(Colors::White));
+    grid->setPalette(cells);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int row = 0; row < design.rows; ++row)
         grid->setItem(row, 0, new QTableWidgetItem);
