@@ -10,6 +10,9 @@
 #include "demos/TaskbarDemonstrations.h"
 #include "examples/CodeEditor.h"
 #include "examples/CodeExamples.h"
+#include "links/LearningLists.h"
+#include "links/TestPapersPage.h"
+#include "links/WebLinks.h"
 #include "platform/Shell.h"
 #include "rtl/RtlReference.h"
 #include "widgets/CodeDisplay.h"
@@ -119,6 +122,9 @@ TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
     codeEditor = new CodeEditor(*this);
     rtl = new RtlReference(*this);
     leftMenu->openRtlFilterPage = [this] { Button47Click(); };
+    webLinks = new WebLinks(*this);
+    learningLists = new LearningLists(*this, *webLinks);
+    testPapers = new TestPapersPage(*this);
     buildKeyboardCommands();
     buildQuickSearchAndZoom();
 
@@ -737,7 +743,9 @@ void TForm_Home::OpenFileLocation1Click() {
 void TForm_Home::CodeEditor1Click() {
     codeEditor->CodeEditor1Click();
 }
-void TForm_Home::Button49Click() {}
+void TForm_Home::Button49Click() {
+    learningLists->Button49Click();
+}
 void TForm_Home::Label147Click() {
     programmingGames->Label147Click();
 }
@@ -757,10 +765,7 @@ void TForm_Home::Button19Click() {
 
 void TForm_Home::ShowWebPage(const QString& address, const QString& caption,
                              bool placeholderFirst) {
-    Q_UNUSED(placeholderFirst);
-    WebBrowser1->navigate(address);
-    ShowDisplay(QStringLiteral("WebBrowser"));
-    Label1->setText(caption);
+    webLinks->ShowWebPage(address, caption, placeholderFirst);
 }
 
 void TForm_Home::OpenSettings1Click() {
@@ -778,6 +783,7 @@ void TForm_Home::DocumentationFiles1Click() {
 
 void TForm_Home::Timer2Timer() {
     settingsStartup_->applyScreenSizeRule();
+    testPapers->loadPaperLists();
 }
 void TForm_Home::Timer3Timer() {
     settingsStartup_->Timer3Timer();

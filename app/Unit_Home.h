@@ -13,6 +13,7 @@ class QuickSearch;
 class CodeDisplay;
 class CodeEditor;
 class CodeExamples;
+class LearningLists;
 class LeftMenu;
 class PageStack;
 class ProgrammingGames;
@@ -28,7 +29,9 @@ class VersionAndPrinting;
 class ShellDemonstrations;
 class SideWindow;
 class TaskbarDemonstrations;
+class TestPapersPage;
 class WebDisplay;
+class WebLinks;
 
 // The side windows, created after the main window in this order.
 struct SideWindows {
@@ -134,6 +137,9 @@ public:
     CodeExamples* codeExamples = nullptr;
     CodeEditor* codeEditor = nullptr;
     RtlReference* rtl = nullptr;
+    WebLinks* webLinks = nullptr;
+    LearningLists* learningLists = nullptr;
+    TestPapersPage* testPapers = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -40,4 +40,9 @@ QUrl toUrl(const QString& address) {
     return {};
 }
 
+QString localFileAddress(const QString& path) {
+    return QUrl::fromLocalFile(QDir::fromNativeSeparators(ContentPaths::toLocalPath(path)))
+        .toString(QUrl::FullyEncoded);
+}
+
 } // namespace WebAddress

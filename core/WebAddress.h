@@ -13,4 +13,8 @@ namespace WebAddress {
 // invalid QUrl: the web display does not open it.
 QUrl toUrl(const QString& address);
 
+// A local file path as a fully encoded file address, so a "#", "%" or "?" in a
+// folder or file name stays part of the name instead of reading as address syntax.
+QString localFileAddress(const QString& path);
+
 } // namespace WebAddress

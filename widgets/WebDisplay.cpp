@@ -15,9 +15,14 @@ namespace {
 #define CODALUNE_WEBVIEW_DIR_FROM_EXECUTABLE "."
 #endif
 
+// A backend tests put in place of the plugin.
+WebViewBackend* replacement = nullptr;
+
 // Loaded once per process and never unloaded: views made by it live in
 // windows until exit. Null when the plugin is missing or unusable.
 WebViewBackend* backend() {
+    if (replacement)
+        return replacement;
     static WebViewBackend* const loaded = [] {
         const QString executableDir = QCoreApplication::applicationDirPath();
         const QString folders[] = {executableDir,
@@ -39,6 +44,10 @@ WebViewBackend* backend() {
 }
 
 } // namespace
+
+void WebDisplay::setBackend(WebViewBackend* backend) {
+    replacement = backend;
+}
 
 WebDisplay::WebDisplay(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class WebView;
+class WebViewBackend;
 
 // The embedded web display. The browser engine is a plugin (the
 // codalune_webview library beside the executable, or in the library folder
@@ -32,6 +33,10 @@ public:
     QUrl url() const;
     // The browser view; null before first use.
     WebView* view() const { return view_; }
+
+    // Installs a replacement engine for views created from now on (not owned;
+    // tests record navigations with it); nullptr restores the plugin.
+    static void setBackend(WebViewBackend* backend);
 
 signals:
     // Forwarded from the view for every finished or failed load.

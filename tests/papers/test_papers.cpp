@@ -8,18 +8,17 @@ namespace {
 struct PaperList {
     const char* folder; // as the catalogue writes it, with its trailing "\"
     int gridRows;       // header row included
-    bool opensPapers;   // the grade lists show their titles only
 };
 
 const PaperList paperLists[] = {
-    {"Computer Programming Olympiad\\School Round\\", 18, true},
-    {"Computer Programming Olympiad\\Final Round\\", 37, true},
-    {"Computer Programming Olympiad\\Training Camp\\", 54, true},
-    {"All Ireland Programming Olympiad\\", 13, true},
-    {"Test Papers\\Grade 10\\", 13, false},
-    {"Test Papers\\Grade 11\\", 13, false},
-    {"Test Papers\\Grade 12\\", 13, false},
-    {"Test Papers\\Practical Assessment Task (PAT)\\", 4, true},
+    {"Computer Programming Olympiad\\School Round\\", 18},
+    {"Computer Programming Olympiad\\Final Round\\", 37},
+    {"Computer Programming Olympiad\\Training Camp\\", 54},
+    {"All Ireland Programming Olympiad\\", 13},
+    {"Test Papers\\Grade 10\\", 13},
+    {"Test Papers\\Grade 11\\", 13},
+    {"Test Papers\\Grade 12\\", 13},
+    {"Test Papers\\Practical Assessment Task (PAT)\\", 4},
 };
 
 // A page of text with its embedded fonts is tens of kilobytes; an empty page is about one.
@@ -87,8 +86,6 @@ private slots:
     void everyTitleOpensAPaper_data() {
         QTest::addColumn<QString>("paper");
         for (const PaperList& list : paperLists) {
-            if (!list.opensPapers)
-                continue;
             for (const QString& title : titlesOf(list.folder)) {
                 const QString paper = QString(list.folder) + title + ".pdf";
                 QTest::newRow(qPrintable(paper)) << paper;

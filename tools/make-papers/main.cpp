@@ -2,6 +2,7 @@
 //   make-papers <source.md> <output.pdf>
 // The PDF's title is the output's base name, which is also the paper's title in its list.
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,12 +10,14 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -68,6 +71,61 @@ void styleTables(QTextDocument& document) {
     }
 }
 
+bool isHeading(const QTextBlock& block) {
+    return block.blockFormat().headingLevel() > 0;
+}
+
+// QTextDocument::print lays out a copy of the document on the device's page with a 2 cm frame
+// margin given in screen pixels; the copy here is laid out the same way to find the page breaks.
+std::unique_ptr<QTextDocument> printedLayout(const QTextDocument& document, QPdfWriter& writer) {
+    std::unique_ptr<QTextDocument> copy(document.clone());
+    copy->documentLayout()->setPaintDevice(&writer);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen ? qRound(screen->logicalDotsPerInchY()) : 100;
+    const int margin = int((2 / 2.54) * dpi);
+    QTextFrameFormat frame = copy->rootFrame()->frameFormat();
+    frame.setMargin(margin);
+    copy->rootFrame()->setFrameFormat(frame);
+    copy->setPageSize(QSizeF(writer.width(), writer.height()));
+    return copy;
+}
+
+// A heading must never stand alone at the foot of a page: when the first line after a heading
+// falls on a later page, the heading (with any headings right above it) starts a new page.
+void keepHeadingsWithNext(QTextDocument& document, QPdfWriter& writer) {
+    for (int pass = 0; pass < 100; ++pass) {
+        std::unique_ptr<QTextDocument> laidOut = printedLayout(document, writer);
+        QAbstractTextDocumentLayout* layout = laidOut->documentLayout();
+        const qreal pageHeight = laidOut->pageSize().height();
+        auto pageOf = [pageHeight](qreal y) { return int(y / pageHeight); };
+        int stranded = -1;
+        for (QTextBlock block = laidOut->begin(); block.isValid(); block = block.next()) {
+            const QTextBlock next = block.next();
+            if (!isHeading(block) || !next.isValid() || isHeading(next))
+                continue;
+            const qreal headingTop = layout->blockBoundingRect(block).top();
+            const QTextLayout* lines = next.layout();
+            const qreal nextTop = layout->blockBoundingRect(next).top();
+            const qreal firstLineBottom =
+                nextTop + (lines && lines->lineCount() > 0
+                               ? lines->lineAt(0).y() + lines->lineAt(0).height()
+                               : layout->blockBoundingRect(next).height());
+            if (pageOf(headingTop) < pageOf(firstLineBottom - 1)) {
+                QTextBlock first = block;
+                while (first.previous().isValid() && isHeading(first.previous()))
+                    first = first.previous();
+                stranded = first.blockNumber();
+                break;
+            }
+        }
+        if (stranded < 0)
+            return;
+        QTextBlockFormat breakBefore;
+        breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(document.findBlockByNumber(stranded)).mergeBlockFormat(breakBefore);
+    }
+}
+
 bool fail(const QString& message) {
     std::fprintf(stderr, "make-papers: %s\n", qPrintable(message));
     return false;
@@ -100,8 +158,10 @@ bool makePaper(const QString& sourcePath, const QString& outputPath) {
         writer.setCreator(author);
         writer.setDocumentXmpMetadata(xmpMetadata(title));
         writer.setPageSize(QPageSize(QPageSize::A4));
-        // QTextDocument::print adds its own 2 cm margin and the page numbers.
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        // The printer margin QTextDocument::print sets when none is given; it adds its own
+        // 2 cm margin inside it and the page numbers.
+        writer.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+        keepHeadingsWithNext(document, writer);
         document.print(&writer);
     }
     if (QFileInfo(outputPath).size() == 0)

@@ -1,0 +1,7 @@
+#pragma once
+
+class QTextEdit;
+
+// The rich-text tutorial "Introduction to Delphi": clears the display and
+// writes the document, paragraph by paragraph, in its four attribute sets.
+void writeIntroductionToDelphi(QTextEdit* display);

@@ -1,0 +1,13 @@
+#pragma once
+
+// Online addresses shared by several tables. Our own pages live under the
+// reserved domain codalune.example.
+namespace LinkAddresses {
+
+// Where the video-tutorial rows send the default app: a search of the video
+// site for Delphi VCL lessons, which always finds real videos.
+inline constexpr char VideoTutorials[] =
+    "https://www.youtube.com/results?search_query=Delphi+VCL+tutorial";
+inline constexpr char VideoSiteHome[] = "https://www.youtube.com/";
+
+} // namespace LinkAddresses

@@ -1,0 +1,164 @@
+#include "links/TestPapersPage.h"
+
+#include "core/ContentPaths.h"
+#include "core/PaperLists.h"
+#include "core/WebAddress.h"
+#include "links/OlympiadMenu.h"
+#include "widgets/Controls.h"
+#include "widgets/DockLayout.h"
+#include "widgets/Host.h"
+#include "widgets/Messages.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+constexpr int ColumnWidth = 1000; // a title is never cut
+constexpr quint32 HeaderRowColor = 0xF0F0F0;
+
+QTabWidget* tabs(QWidget* parent, const char* name, int pixelSize) {
+    auto* control = new QTabWidget(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setFont(tahoma(pixelSize));
+    return control;
+}
+
+// A named tab page that the content fills.
+void addSheet(QTabWidget* control, const char* name, const char* caption, QWidget* content) {
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QLatin1String(name));
+    dockInto(sheet, content, Dock::Fill);
+    control->addTab(sheet, QLatin1String(caption));
+}
+
+} // namespace
+
+TestPapersPage::TestPapersPage(Host& host) : QObject(host.mainWindow()), host_(host) {
+    setObjectName(QStringLiteral("TestPapersPage"));
+    // Eight grids cost start-up time that most sessions never use.
+    host.TestPapers->installEventFilter(this);
+}
+
+bool TestPapersPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShowToParent) {
+        watched->removeEventFilter(this);
+        ensureBuilt();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TestPapersPage::ensureBuilt() {
+    if (built_)
+        return;
+    built_ = true;
+    static_assert(std::size(decltype(grids_){}) == 8);
+    Q_ASSERT(PaperLists::listCount() == 8);
+    for (int i = 0; i < PaperLists::listCount(); ++i) {
+        grids_[i] = makeGrid(i);
+        fillGrid(i);
+    }
+
+    PageControl1 = tabs(host_.TestPapers, "PageControl1", 16);
+    dockInto(host_.TestPapers, PageControl1, Dock::Fill);
+    TabbedNotebook6 = tabs(nullptr, "TabbedNotebook6", 13);
+    TabbedNotebook6->addTab(grids_[2], QStringLiteral("Training Camp"));
+    TabbedNotebook6->addTab(grids_[0], QStringLiteral("School Round"));
+    TabbedNotebook6->addTab(grids_[1], QStringLiteral("Final Round"));
+    PageControl5 = tabs(nullptr, "PageControl5", 13);
+    PageControl5->addTab(grids_[4], QStringLiteral("Grade 10"));
+    PageControl5->addTab(grids_[5], QStringLiteral("Grade 11"));
+    PageControl5->addTab(grids_[6], QStringLiteral("Grade 12"));
+    PageControl5->addTab(grids_[7], QStringLiteral("Practical Assessment Task (PAT)"));
+    addSheet(PageControl1, "TabSheet1", "South African Programming Olympiad", TabbedNotebook6);
+    addSheet(PageControl1, "TabSheet2", "All Ireland Programming Olympiad", grids_[3]);
+    addSheet(PageControl1, "TabSheet9", "South African Old School Papers (IT)", PageControl5);
+
+    buildOlympiadMenu();
+}
+
+QTableWidget* TestPapersPage::makeGrid(int list) {
+    const PaperLists::List& design = PaperLists::lists()[list];
+    auto* grid = new QTableWidget(design.rows, 1);
+    grid->setObjectName(QLatin1String(design.grid));
+    grid->setFont(tahoma(13));
+    grid->setCursor(Qt::PointingHandCursor);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setColumnWidth(0, ColumnWidth);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A grid's cells are white on the panel's colour.
+    QPalette cells = grid->palette();
+    cells.setColor(QPalette::Base, vclColor(Colors::White));
+    grid->setPalette(cells);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int row = 0; row < design.rows; ++row)
+        grid->setItem(row, 0, new QTableWidgetItem);
+    // Row 0 is the fixed header row: it can never be selected.
+    QTableWidgetItem* header = grid->item(0, 0);
+    header->setFlags(Qt::NoItemFlags);
+    header->setBackground(vclColor(HeaderRowColor));
+    header->setForeground(vclColor(Colors::Black));
+    connect(grid, &QTableWidget::currentCellChanged, this, [this, list](int row, int column) {
+        if (row > 0)
+            selectPaper(list, column, row);
+    });
+    return grid;
+}
+
+void TestPapersPage::loadPaperLists() {
+    loadPaperLists(ContentPaths::contentRoot());
+}
+
+void TestPapersPage::loadPaperLists(const QString& listRoot) {
+    for (int i = 0; i < PaperLists::listCount(); ++i) {
+        const PaperLists::List& list = PaperLists::lists()[i];
+        const QString path = ContentPaths::toLocalPath(listRoot + QLatin1String(list.listFile));
+        QStringList cells;
+        QString reason;
+        if (!PaperLists::readList(path, list.rows, cells, &reason)) {
+            Messages::cannotOpen(path, reason);
+            continue;
+        }
+        cells_[i] = cells;
+        if (built_)
+            fillGrid(i);
+    }
+}
+
+// Line k of the list file fills row k - 1; the rows after the last line keep their text.
+void TestPapersPage::fillGrid(int list) {
+    for (int row = 0; row < cells_[list].size(); ++row)
+        grids_[list]->item(row, 0)->setText(cells_[list].at(row));
+}
+
+void TestPapersPage::selectPaper(int list, int column, int row) {
+    const PaperLists::List& design = PaperLists::lists()[list];
+    QTableWidget* grid = grids_[list];
+    grid->item(0, 0)->setText(PaperLists::selectionPrompt(row));
+    const QTableWidgetItem* cell = grid->item(row, column);
+    const QString title = cell ? cell->text() : QString();
+    const QString paper = ContentPaths::contentFile(PaperLists::paperRelativePath(design, title));
+    host_.ShowWebPage(
+        WebAddress::localFileAddress(paper),
+        QLatin1String(design.captionPrefix) + title + QLatin1String(design.captionSuffix), false);
+}
+
+void TestPapersPage::buildOlympiadMenu() {
+    Programming_Olympiad = buildOlympiadPopup(
+        host_.mainWindow(), [this](const QString& address, const QString& caption) {
+            host_.ShowWebPage(address, caption, false);
+        });
+    QWidget* carriers[] = {PageControl1, TabbedNotebook6, grids_[2],
+                           grids_[0],    grids_[1],       grids_[3]};
+    for (QWidget* carrier : carriers) {
+        carrier->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(carrier, &QWidget::customContextMenuRequested, this,
+                [this, carrier](const QPoint& at) {
+                    Programming_Olympiad->popup(carrier->mapToGlobal(at));
+                });
+    }
+}
