@@ -160,9 +160,11 @@ void TForm_Home::buildNavbar() {
         image->setFixedSize(pictureSize);
         image->setCursor(Qt::PointingHandCursor);
         row->addWidget(image);
-        row->addSpacing(9);
         connect(image, &ClickLabel::clicked, this, &TForm_Home::Image19Click);
     }
+    // Exactly one of the two is visible: this margin is the visible one's, so
+    // the switch stays put when it toggles (its left margin is in the stretch).
+    row->addSpacing(9);
     Image20->hide();
 }
 
