@@ -1,6 +1,7 @@
 // Compares the start-up of the application with that of an empty main window
 // of the same size, in alternating runs: time from process start to the window
-// mapped (its first expose) and to its first painted frame, and resident
+// mapped (its first expose) and to its first painted frame, the processor time
+// used by then (which other load on the machine hardly changes), and resident
 // memory then. Then times the web display in the application: the first page
 // (the browser engine's start plus "Loading.html") and later local pages, each
 // from the request to the first paint of the loaded page.
@@ -83,8 +84,10 @@ bool runOnce(const QString& program, const QString& workDir, const QStringList& 
         }
         if (kind == QLatin1String("mapped")) {
             sample["mapped"] = values["ms"];
+            sample["mapped-cpu"] = values["cpu-ms"];
         } else if (kind == QLatin1String("first-paint")) {
             sample["first-paint"] = values["ms"];
+            sample["first-paint-cpu"] = values["cpu-ms"];
             sample["rss-mb"] = values["rss-kb"] / 1024;
             sample["peak-mb"] = values["vmhwm-kb"] / 1024;
         } else if (kind == QLatin1String("web-page")) {
@@ -150,18 +153,21 @@ int main(int argc, char* argv[]) {
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen"));
     std::printf("Start-up, median of %d alternating runs, platform %s\n", runs,
                 qPrintable(platform));
-    std::printf("%-12s %12s %14s %10s %10s\n", "program", "mapped ms", "first paint ms", "RSS MB",
-                "peak MB");
+    std::printf("%-12s %10s %10s %12s %12s %8s %8s\n", "program", "mapped ms", "(cpu ms)",
+                "painted ms", "(cpu ms)", "RSS MB", "peak MB");
     for (const auto& [name, samples] :
          {std::pair{"bare_window", &bareSamples}, std::pair{"codalune", &appSamples}})
-        std::printf("%-12s %12.1f %14.1f %10.1f %10.1f\n", name, medianOf(*samples, "mapped"),
-                    medianOf(*samples, "first-paint"), medianOf(*samples, "rss-mb"),
-                    medianOf(*samples, "peak-mb"));
+        std::printf("%-12s %10.1f %10.1f %12.1f %12.1f %8.1f %8.1f\n", name,
+                    medianOf(*samples, "mapped"), medianOf(*samples, "mapped-cpu"),
+                    medianOf(*samples, "first-paint"), medianOf(*samples, "first-paint-cpu"),
+                    medianOf(*samples, "rss-mb"), medianOf(*samples, "peak-mb"));
     auto ratio = [&](const char* name) {
         return medianOf(appSamples, name) / medianOf(bareSamples, name);
     };
-    std::printf("codalune / bare_window: mapped %.2fx, first paint %.2fx, RSS %.2fx\n",
-                ratio("mapped"), ratio("first-paint"), ratio("rss-mb"));
+    std::printf("codalune / bare_window: mapped %.2fx (processor time %.2fx), first paint %.2fx "
+                "(%.2fx), RSS %.2fx\n",
+                ratio("mapped"), ratio("mapped-cpu"), ratio("first-paint"),
+                ratio("first-paint-cpu"), ratio("rss-mb"));
 
     if (webRuns == 0)
         return 0;

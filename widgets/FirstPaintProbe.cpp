@@ -63,7 +63,8 @@ protected:
         if (!mapped_ && event->type() == QEvent::Expose && watched->isWindowType() &&
             static_cast<QWindow*>(watched)->isExposed()) {
             mapped_ = true;
-            std::printf("mapped ms=%.1f rss-kb=%lld\n", probeClockMs(), residentKb());
+            std::printf("mapped ms=%.1f cpu-ms=%.1f rss-kb=%lld\n", probeClockMs(), cpuMs(),
+                        residentKb());
             std::fflush(stdout);
         }
         // Paint events go to whichever widget is visible; a main window covered
@@ -72,8 +73,8 @@ protected:
             painted_ = true;
             // Report once the whole frame is painted, after this event.
             QTimer::singleShot(0, this, [this] {
-                std::printf("first-paint ms=%.1f rss-kb=%lld vmhwm-kb=%lld\n", probeClockMs(),
-                            residentKb(), peakResidentKb());
+                std::printf("first-paint ms=%.1f cpu-ms=%.1f rss-kb=%lld vmhwm-kb=%lld\n",
+                            probeClockMs(), cpuMs(), residentKb(), peakResidentKb());
                 std::fflush(stdout);
                 QCoreApplication::instance()->removeEventFilter(this);
                 if (then_)
@@ -100,6 +101,16 @@ double probeClockMs() {
     const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
     return double(now.count() - start.toLongLong()) / 1e6;
+}
+
+double cpuMs() {
+#ifdef Q_OS_LINUX
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
+#else
+    return -1;
+#endif
 }
 
 long long residentKb() {

@@ -4,8 +4,8 @@
 
 // Start-up measurement hook, used by the benchmarks in bench/. When the
 // environment variable CODALUNE_EXIT_AFTER_FIRST_PAINT is set, it prints
-//   mapped ms=<first expose of a window> rss-kb=<resident memory then>
-//   first-paint ms=<first painted frame> rss-kb=<resident memory> vmhwm-kb=<peak>
+//   mapped ms=<first expose of a window> cpu-ms=<processor time used> rss-kb=<resident memory>
+//   first-paint ms=<first painted frame> cpu-ms=... rss-kb=... vmhwm-kb=<peak resident memory>
 // to standard output, then runs afterFirstPaint if given (which must end the
 // application itself) or exits with code 0. Otherwise it does nothing.
 // Times count from CODALUNE_BENCH_T0_NS (the monotonic clock, in ns, read by
@@ -16,6 +16,9 @@ void installFirstPaintProbe(std::function<void()> afterFirstPaint = {});
 
 // Milliseconds on the probe's clock (see above); -1 if unknown.
 double probeClockMs();
+// Processor time this process has used (all threads), in ms; -1 if unknown.
+// Unlike the clock, it hardly grows when other programs load the machine.
+double cpuMs();
 // Resident and peak resident memory of this process in kB; -1 if unknown.
 long long residentKb();
 long long peakResidentKb();
