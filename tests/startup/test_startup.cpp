@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -143,6 +144,15 @@ private slots:
             paintTimeoutMs);
     }
 
+    void writesNothingToDisk() {
+        // The application writes only its settings and the user's files: the
+        // engine's default profile keeps cookies and cache in memory (main()
+        // gave this run its own empty data folder).
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QVERIFY(home_->WebBrowser1->isCreated());
+        QVERIFY2(!QDir(data).exists(QStringLiteral("QtWebEngine")), qPrintable(data));
+    }
+
     void rendersLocalPdf() {
         open(writePaper());
         // The viewer shows the page inside its own frame and toolbar.
@@ -158,6 +168,8 @@ int main(int argc, char* argv[]) {
     // Without an X display the test skips; the offscreen platform lets it start.
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     Application::prepareEnvironment();
     QApplication app(argc, argv);
     StartupTest test;
