@@ -16,15 +16,24 @@
 namespace {
 
 constexpr int pageTimeoutMs = 60000;
+constexpr int repaintAfterMs = 250;
 
 // Opens the pages one after the other; each counts from its request to the
-// first paint inside the web display once the page has finished loading.
+// first paint inside the web display once the page has finished loading (or,
+// when none comes within 250 ms of that, to the repaint it then asks for).
 class WebPageRun : public QObject {
 public:
     WebPageRun(Host& host, QStringList paths) : host_(host), paths_(std::move(paths)) {
         connect(host_.WebBrowser1, &WebDisplay::loadFinished, this, &WebPageRun::loaded);
         timeout_.setSingleShot(true);
         connect(&timeout_, &QTimer::timeout, this, [this] { finish(1, "timed out"); });
+        // A page whose frame arrived before the load finished may not paint
+        // again: then the display is asked to repaint what it has.
+        repaint_.setSingleShot(true);
+        connect(&repaint_, &QTimer::timeout, this, [this] {
+            for (QWidget* widget : host_.WebBrowser1->findChildren<QWidget*>())
+                widget->update();
+        });
         QCoreApplication::instance()->installEventFilter(this);
     }
 
@@ -43,6 +52,7 @@ protected:
         if (loadMs_ >= 0 && event->type() == QEvent::Paint && watched->isWidgetType() &&
             host_.WebBrowser1->isAncestorOf(static_cast<QWidget*>(watched))) {
             const double paintMs = probeClockMs();
+            repaint_.stop();
             std::printf("web-page ms=%.1f load-ms=%.1f rss-kb=%lld %s\n", paintMs - requestMs_,
                         loadMs_ - requestMs_, residentKb(), qPrintable(paths_.at(index_)));
             std::fflush(stdout);
@@ -58,8 +68,10 @@ private:
     void loaded(bool ok) {
         if (!ok)
             return finish(1, "failed to load");
-        if (loadMs_ < 0)
+        if (loadMs_ < 0) {
             loadMs_ = probeClockMs();
+            repaint_.start(repaintAfterMs);
+        }
     }
 
     void finish(int code, const char* why) {
@@ -75,6 +87,7 @@ private:
     double requestMs_ = 0;
     double loadMs_ = -1;
     QTimer timeout_;
+    QTimer repaint_;
 };
 
 } // namespace
