@@ -14,8 +14,10 @@
 #include <QFontDatabase>
 
 void Application::prepareEnvironment() {
-    // The web display shares GL contexts; must be set before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Deliberately no Qt::AA_ShareOpenGLContexts: with it Qt creates a global
+    // OpenGL context at start-up (on a machine without a GPU, Mesa and LLVM,
+    // about 58 MB and 100 ms) for a web display most sessions never open. The
+    // web display's plugin sets up the shared context when it is first used.
 }
 
 void Application::registerFonts() {
@@ -53,6 +55,10 @@ Application::Application() {
 
 // Members go in reverse order: the side windows before the main window they centre on.
 Application::~Application() = default;
+
+Host& Application::host() {
+    return *home_;
+}
 
 void Application::start() {
     home_->show();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class Host;
 class TForm_Home;
 class TForm2;
 class TForm3;
@@ -23,6 +24,7 @@ public:
     ~Application();
 
     TForm_Home& home() { return *home_; }
+    Host& host();
     // Shows the main window; its first showing finishes the start-up.
     void start();
 

@@ -104,6 +104,10 @@ QPushButton* nextButton(QWidget* parent, const QString& name) {
     QPushButton* next =
         makeButton(parent, name, QStringLiteral("Next"), tahoma(19, true), Colors::Red);
     next->setFixedSize(63, 46);
+    // Disabled, it must not look pressable: grey text instead of red.
+    QPalette p = next->palette();
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, vclColor(Colors::GrayText));
+    next->setPalette(p);
     return next;
 }
 

@@ -30,7 +30,6 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QMenu>
-#include <QMenuBar>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QScrollArea>
@@ -184,9 +183,11 @@ void TForm_Home::buildNavbar() {
         image->setFixedSize(pictureSize);
         image->setCursor(Qt::PointingHandCursor);
         row->addWidget(image);
-        row->addSpacing(9);
         connect(image, &ClickLabel::clicked, this, &TForm_Home::Image19Click);
     }
+    // Exactly one of the two is visible: this margin is the visible one's, so
+    // the switch stays put when it toggles (its left margin is in the stretch).
+    row->addSpacing(9);
     Image20->hide();
 }
 
@@ -368,7 +369,9 @@ void TForm_Home::buildKeyboardCommands() {
         {"CloseApplication1", "Close Application", "Close", QKeySequence(Qt::ALT | Qt::Key_F4),
          &TForm_Home::CloseApplication1Click},
     };
-    auto* mainMenu = new QMenuBar(this);
+    // A menu, not a menu bar: nothing of it is ever shown, and a menu bar's
+    // construction loads the image format plugins for an icon never seen.
+    auto* mainMenu = new QMenu(this);
     mainMenu->setObjectName(QStringLiteral("MainMenu1"));
     QHash<QString, QMenu*> menus;
     auto menuAt = [&](const QString& path) {
@@ -397,8 +400,6 @@ void TForm_Home::buildKeyboardCommands() {
         menuAt(QLatin1String(command.under))->addAction(action);
         addAction(action);
     }
-    setMenuBar(mainMenu);
-    mainMenu->hide(); // nothing in it is visible: no empty strip either
 }
 
 void TForm_Home::buildQuickSearchAndZoom() {
@@ -512,6 +513,8 @@ void TForm_Home::ShowHomeText() {
     displays_->bringToFront(RichEdit1);
     RichEdit1->clear();
     QTextCursor cursor(RichEdit1->document());
+    // One edit: the document is laid out once at its end, not after every piece.
+    cursor.beginEditBlock();
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     cursor.setBlockFormat(centred);
@@ -557,6 +560,7 @@ void TForm_Home::ShowHomeText() {
         newLine();
         cursor.insertText(text, style(11, false));
     }
+    cursor.endEditBlock();
     RichEdit1->viewport()->update();
 }
 

@@ -1,13 +1,14 @@
 #include "app/Application.h"
 #include "widgets/FirstPaintProbe.h"
+#include "widgets/WebPageProbe.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     Application::prepareEnvironment();
     QApplication app(argc, argv);
-    installFirstPaintProbe();
     Application codalune;
+    installFirstPaintProbe(webPageProbe(codalune.host()));
     codalune.start();
     return app.exec();
 }

@@ -1,102 +1,134 @@
-// Compares the start-up of the application with that of an empty main
-// window: time from process start to the first painted frame, and peak
-// resident memory at that moment. Both programs report their first paint
-// through the first-paint probe and exit.
+// Compares the start-up of the application with that of an empty main window
+// of the same size, in alternating runs: time from process start to the window
+// mapped (its first expose) and to its first painted frame, the processor time
+// used by then (which other load on the machine hardly changes), and resident
+// memory then. Then times the web display in the application: the first page
+// (the browser engine's start plus "Loading.html") and later local pages, each
+// from the request to the first paint of the loaded page.
 //
-//   bench_startup [runs]     (runs >= 5, default 11; both programs beside it)
+//   bench_startup [runs] [web-runs]   (runs >= 5, default 7; web-runs default 3,
+//                                      0 skips the web pages; programs beside it)
+//
+// It runs on the platform QT_QPA_PLATFORM names (offscreen when unset);
+// bench/run-startup runs it on the xcb platform under Xvfb.
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace {
 
 constexpr int minRuns = 5;
-constexpr int defaultRuns = 11;
-constexpr int timeoutMs = 60000;
+constexpr int defaultRuns = 7;
+constexpr int defaultWebRuns = 3;
+constexpr int timeoutMs = 120000;
 
-struct Sample {
-    double wallMs = 0; // measured here, from just before the start
-    double selfMs = 0; // reported by the program (10 ms steps)
-    double peakMb = 0; // VmHWM at first paint
-};
+// Figures one run reports, by name: "mapped", "first-paint", "rss-mb",
+// "peak-mb", "web-1", "web-2"...
+using Sample = std::map<QString, double>;
 
-// Runs a program once and waits for its first-paint line; false on failure.
-bool runOnce(const QString& program, const QString& workDir, Sample& sample) {
+qint64 monotonicNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Runs a program once and collects the probe's lines until it exits.
+bool runOnce(const QString& program, const QString& workDir, const QStringList& webPages,
+             Sample& sample) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("CODALUNE_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // The web engine refuses to run as root with its sandbox on.
     env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), workDir);
+    // Its profile and caches, and the runtime folder, in the benchmark's folder.
+    for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+        env.insert(QLatin1String(name), workDir);
+    if (!webPages.isEmpty())
+        env.insert(QStringLiteral("CODALUNE_BENCH_WEB_PAGES"), webPages.join(QLatin1Char('|')));
 
     QProcess process;
-    process.setProcessEnvironment(env);
     // The application reads its settings from the current folder: an empty one.
     process.setWorkingDirectory(workDir);
-    QElapsedTimer clock;
-    clock.start();
+    env.insert(QStringLiteral("CODALUNE_BENCH_T0_NS"), QString::number(monotonicNs()));
+    process.setProcessEnvironment(env);
     process.start(program, {});
     if (!process.waitForStarted(timeoutMs)) {
         std::fprintf(stderr, "cannot start %s\n", qPrintable(program));
         return false;
     }
-    static const QRegularExpression report(
-        QStringLiteral("^first-paint ms=(-?\\d+) vmhwm-kb=(-?\\d+)"));
-    while (true) {
-        while (process.canReadLine()) {
-            const QRegularExpressionMatch match =
-                report.match(QString::fromLatin1(process.readLine()));
-            if (match.hasMatch()) {
-                sample.wallMs = clock.nsecsElapsed() / 1e6;
-                sample.selfMs = match.captured(1).toDouble();
-                sample.peakMb = match.captured(2).toDouble() / 1024;
-                process.waitForFinished(timeoutMs);
-                return true;
-            }
+    static const QRegularExpression field(QStringLiteral("([a-z-]+)=(-?[0-9.]+)"));
+    int webPage = 0;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    const bool ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
+    for (const QByteArray& raw : lines) {
+        const QString line = QString::fromLocal8Bit(raw);
+        const QString kind = line.section(QLatin1Char(' '), 0, 0);
+        std::map<QString, double> values;
+        for (auto it = field.globalMatch(line); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            values[match.captured(1)] = match.captured(2).toDouble();
         }
-        if (!process.waitForReadyRead(timeoutMs)) {
-            std::fprintf(stderr, "%s ended or stalled without a first paint:\n%s\n",
-                         qPrintable(program), process.readAllStandardError().constData());
-            process.kill();
-            process.waitForFinished();
-            return false;
+        if (kind == QLatin1String("mapped")) {
+            sample["mapped"] = values["ms"];
+            sample["mapped-cpu"] = values["cpu-ms"];
+        } else if (kind == QLatin1String("first-paint")) {
+            sample["first-paint"] = values["ms"];
+            sample["first-paint-cpu"] = values["cpu-ms"];
+            sample["rss-mb"] = values["rss-kb"] / 1024;
+            sample["peak-mb"] = values["vmhwm-kb"] / 1024;
+        } else if (kind == QLatin1String("web-page")) {
+            sample[QStringLiteral("web-%1").arg(++webPage)] = values["ms"];
+            sample[QStringLiteral("web-rss-mb")] = values["rss-kb"] / 1024;
         }
     }
+    if (!ok || !sample.count("first-paint") || webPage != webPages.size()) {
+        std::fprintf(stderr, "%s failed (exit %d):\n%s\n", qPrintable(program), process.exitCode(),
+                     process.readAllStandardError().constData());
+        return false;
+    }
+    return true;
 }
 
 double median(std::vector<double> values) {
+    if (values.empty())
+        return -1;
     std::sort(values.begin(), values.end());
     const size_t mid = values.size() / 2;
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-struct Program {
-    QString name;
-    std::vector<Sample> samples;
-
-    double medianOf(double Sample::*field) const {
-        std::vector<double> values;
-        for (const Sample& sample : samples)
-            values.push_back(sample.*field);
-        return median(values);
+double medianOf(const std::vector<Sample>& samples, const QString& name) {
+    std::vector<double> values;
+    for (const Sample& sample : samples) {
+        const auto it = sample.find(name);
+        if (it != sample.end())
+            values.push_back(it->second);
     }
-};
+    return median(values);
+}
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : defaultRuns;
-    if (runs < minRuns) {
-        std::fprintf(stderr, "usage: bench_startup [runs >= %d]\n", minRuns);
+    const int webRuns = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : defaultWebRuns;
+    if (runs < minRuns || webRuns < 0) {
+        std::fprintf(stderr, "usage: bench_startup [runs >= %d] [web-runs >= 0]\n", minRuns);
         return 2;
     }
     QTemporaryDir workDir;
@@ -104,31 +136,66 @@ int main(int argc, char* argv[]) {
         return 1;
 
     const QString dir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    std::vector<Program> programs{{QStringLiteral("bare_window"), {}},
-                                  {QStringLiteral("codalune"), {}}};
+    const QString bare = dir + QStringLiteral("bare_window");
+    const QString codalune = dir + QStringLiteral("codalune");
+    std::vector<Sample> bareSamples, appSamples, webSamples;
     // One unmeasured run each fills the file caches; then the programs take turns.
     for (int run = -1; run < runs; ++run) {
-        for (Program& program : programs) {
-            Sample sample;
-            if (!runOnce(dir + program.name, workDir.path(), sample))
-                return 1;
-            if (run >= 0)
-                program.samples.push_back(sample);
+        Sample b, a;
+        if (!runOnce(bare, workDir.path(), {}, b) || !runOnce(codalune, workDir.path(), {}, a))
+            return 1;
+        if (run >= 0) {
+            bareSamples.push_back(b);
+            appSamples.push_back(a);
         }
     }
 
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen"));
-    std::printf("Start-up to first paint, median of %d runs, platform %s\n", runs,
+    std::printf("Start-up, median of %d alternating runs, platform %s\n", runs,
                 qPrintable(platform));
-    std::printf("%-12s %10s %10s %10s\n", "program", "wall ms", "self ms", "peak MB");
-    for (const Program& program : programs)
-        std::printf("%-12s %10.1f %10.0f %10.1f\n", qPrintable(program.name),
-                    program.medianOf(&Sample::wallMs), program.medianOf(&Sample::selfMs),
-                    program.medianOf(&Sample::peakMb));
-    const Program& bare = programs[0];
-    const Program& full = programs[1];
-    std::printf("codalune / bare_window: time %.2fx, memory %.2fx\n",
-                full.medianOf(&Sample::wallMs) / bare.medianOf(&Sample::wallMs),
-                full.medianOf(&Sample::peakMb) / bare.medianOf(&Sample::peakMb));
+    std::printf("%-12s %10s %10s %12s %12s %8s %8s\n", "program", "mapped ms", "(cpu ms)",
+                "painted ms", "(cpu ms)", "RSS MB", "peak MB");
+    for (const auto& [name, samples] :
+         {std::pair{"bare_window", &bareSamples}, std::pair{"codalune", &appSamples}})
+        std::printf("%-12s %10.1f %10.1f %12.1f %12.1f %8.1f %8.1f\n", name,
+                    medianOf(*samples, "mapped"), medianOf(*samples, "mapped-cpu"),
+                    medianOf(*samples, "first-paint"), medianOf(*samples, "first-paint-cpu"),
+                    medianOf(*samples, "rss-mb"), medianOf(*samples, "peak-mb"));
+    auto ratio = [&](const char* name) {
+        return medianOf(appSamples, name) / medianOf(bareSamples, name);
+    };
+    std::printf("codalune / bare_window: mapped %.2fx (processor time %.2fx), first paint %.2fx "
+                "(%.2fx), RSS %.2fx\n",
+                ratio("mapped"), ratio("mapped-cpu"), ratio("first-paint"),
+                ratio("first-paint-cpu"), ratio("rss-mb"));
+
+    if (webRuns == 0)
+        return 0;
+    // Local pages from the content folder: the placeholder first, as a web-site
+    // entry opens it, then two tutorials and the placeholder again.
+    const QStringList pages{
+        dir + QStringLiteral("Loading.html"),
+        dir + QStringLiteral("Tutorials/Hello World!     (VCL).htm"),
+        dir + QStringLiteral("Tutorials/Creating a Basic Webbrowser     (VCL).htm"),
+        dir + QStringLiteral("Loading.html")};
+    // The unmeasured run also creates the engine's profile folder, as a user's first ever page
+    // does.
+    for (int run = -1; run < webRuns; ++run) {
+        Sample sample;
+        if (!runOnce(codalune, workDir.path(), pages, sample))
+            return 1;
+        if (run >= 0)
+            webSamples.push_back(sample);
+    }
+    std::printf("\nWeb display, median of %d runs (request to the loaded page's first paint)\n",
+                webRuns);
+    std::printf("first page (engine start + Loading.html) %8.1f ms\n",
+                medianOf(webSamples, "web-1"));
+    for (int page = 2; page <= int(pages.size()); ++page)
+        std::printf("later page %d (%s) %8.1f ms\n", page,
+                    qPrintable(QDir(dir).relativeFilePath(pages.at(page - 1))),
+                    medianOf(webSamples, QStringLiteral("web-%1").arg(page)));
+    std::printf("RSS of the main process with the engine running %8.1f MB\n",
+                medianOf(webSamples, "web-rss-mb"));
     return 0;
 }

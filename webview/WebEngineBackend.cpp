@@ -4,6 +4,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 namespace {
 
@@ -34,6 +35,15 @@ public:
 
 } // namespace
 
+// The application starts without shared OpenGL contexts, so no GL library is
+// loaded until a page is shown. Initialising the engine here, right before its
+// first view, creates the global share context its views need; the first
+// view's page then starts the engine itself.
 WebView* WebEngineBackend::createView(QWidget* parent, WebViewEvents events) {
+    static const bool started = [] {
+        QtWebEngineQuick::initialize();
+        return true;
+    }();
+    Q_UNUSED(started);
     return new EngineView(parent, std::move(events));
 }

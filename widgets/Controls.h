@@ -23,6 +23,7 @@ inline constexpr quint32 Link = 0xDE0000;       // catalogue entries
 inline constexpr quint32 Hover = 0x003300;      // catalogue entry under the mouse
 inline constexpr quint32 NavHover = 0x494949;
 inline constexpr quint32 HotLight = 0xCC6600; // the system's hot-track colour (RGB 0,102,204)
+inline constexpr quint32 GrayText = 0x808080; // the system's disabled-text colour
 } // namespace Colors
 
 // The hover rule of catalogue entries, on font colours: under the mouse any

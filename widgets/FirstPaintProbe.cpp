@@ -4,7 +4,9 @@
 #include <QEvent>
 #include <QFile>
 #include <QTimer>
+#include <QWindow>
 
+#include <chrono>
 #include <cstdio>
 #ifdef Q_OS_LINUX
 #include <ctime>
@@ -15,7 +17,7 @@ namespace {
 
 // Milliseconds since this process started, from its start time in
 // /proc/self/stat (clock ticks since boot, so 10 ms steps); -1 if unknown.
-long long msSinceProcessStart() {
+double msSinceProcessStart() {
 #ifndef Q_OS_LINUX
     return -1;
 #else
@@ -32,54 +34,96 @@ long long msSinceProcessStart() {
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
     const long long nowMs = now.tv_sec * 1000LL + now.tv_nsec / 1000000;
-    return nowMs - startTicks * 1000 / sysconf(_SC_CLK_TCK);
+    return double(nowMs - startTicks * 1000 / sysconf(_SC_CLK_TCK));
 #endif
 }
 
-// Peak resident memory of this process in kB; -1 if unknown.
-long long peakResidentKb() {
+// A /proc/self/status field in kB; -1 if unknown.
+long long statusKb(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));
     // Files under /proc report no size: read them whole, never test atEnd().
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     const QList<QByteArray> lines = status.readAll().split('\n');
     for (const QByteArray& line : lines) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLongLong();
     }
     return -1;
 }
 
 class FirstPaintProbe : public QObject {
 public:
-    using QObject::QObject;
+    FirstPaintProbe(std::function<void()> then, QObject* parent)
+        : QObject(parent), then_(std::move(then)) {}
 
 protected:
-    // Paint events go to whichever widget is visible; a main window covered
-    // by opaque children receives none, so every widget is watched.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
-            seen_ = true;
+        // The window manager mapped a window: the first expose of an exposed window.
+        if (!mapped_ && event->type() == QEvent::Expose && watched->isWindowType() &&
+            static_cast<QWindow*>(watched)->isExposed()) {
+            mapped_ = true;
+            std::printf("mapped ms=%.1f cpu-ms=%.1f rss-kb=%lld\n", probeClockMs(), cpuMs(),
+                        residentKb());
+            std::fflush(stdout);
+        }
+        // Paint events go to whichever widget is visible; a main window covered
+        // by opaque children receives none, so every widget is watched.
+        if (!painted_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            painted_ = true;
             // Report once the whole frame is painted, after this event.
-            QTimer::singleShot(0, this, [] {
-                std::printf("first-paint ms=%lld vmhwm-kb=%lld\n", msSinceProcessStart(),
-                            peakResidentKb());
+            QTimer::singleShot(0, this, [this] {
+                std::printf("first-paint ms=%.1f cpu-ms=%.1f rss-kb=%lld vmhwm-kb=%lld\n",
+                            probeClockMs(), cpuMs(), residentKb(), peakResidentKb());
                 std::fflush(stdout);
-                QCoreApplication::exit(0);
+                QCoreApplication::instance()->removeEventFilter(this);
+                if (then_)
+                    then_();
+                else
+                    QCoreApplication::exit(0);
             });
         }
         return false;
     }
 
 private:
-    bool seen_ = false;
+    std::function<void()> then_;
+    bool mapped_ = false;
+    bool painted_ = false;
 };
 
 } // namespace
 
-void installFirstPaintProbe() {
+double probeClockMs() {
+    static const QByteArray start = qgetenv("CODALUNE_BENCH_T0_NS");
+    if (start.isEmpty())
+        return msSinceProcessStart();
+    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    return double(now.count() - start.toLongLong()) / 1e6;
+}
+
+double cpuMs() {
+#ifdef Q_OS_LINUX
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
+#else
+    return -1;
+#endif
+}
+
+long long residentKb() {
+    return statusKb("VmRSS:");
+}
+
+long long peakResidentKb() {
+    return statusKb("VmHWM:");
+}
+
+void installFirstPaintProbe(std::function<void()> afterFirstPaint) {
     if (!qEnvironmentVariableIsSet("CODALUNE_EXIT_AFTER_FIRST_PAINT"))
         return;
     auto* app = QCoreApplication::instance();
-    app->installEventFilter(new FirstPaintProbe(app));
+    app->installEventFilter(new FirstPaintProbe(std::move(afterFirstPaint), app));
 }

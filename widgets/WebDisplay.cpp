@@ -17,6 +17,43 @@ namespace {
 
 // A backend tests put in place of the plugin.
 WebViewBackend* replacement = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+// Qt 6.4 warns that the engine starts after the application object, once when
+// the plugin is loaded and twice when the engine is initialised: expected here,
+// since starting late is the point (see WebEngineBackend::createView).
+void dropLateStartWarnings(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+    static const char* const expected[] = {
+        "Qt WebEngine seems to be initialized from a plugin",
+        "QtWebEngineQuick::initialize() called with QCoreApplication object already created",
+        "Attribute Qt::AA_ShareOpenGLContexts must be set before QCoreApplication is created"};
+    if (type == QtWarningMsg) {
+        for (const char* start : expected) {
+            if (message.startsWith(QLatin1String(start)))
+                return;
+        }
+    }
+    previousHandler(type, context, message);
+}
+
+// Drops those warnings while it lives, when asked to.
+class QuietLateStart {
+public:
+    explicit QuietLateStart(bool quiet) : quiet_(quiet) {
+        if (quiet_)
+            previousHandler = qInstallMessageHandler(dropLateStartWarnings);
+    }
+    ~QuietLateStart() {
+        if (quiet_)
+            qInstallMessageHandler(previousHandler);
+    }
+    QuietLateStart(const QuietLateStart&) = delete;
+    QuietLateStart& operator=(const QuietLateStart&) = delete;
+
+private:
+    const bool quiet_;
+};
 
 // Loaded once per process and never unloaded: views made by it live in
 // windows until exit. Null when the plugin is missing or unusable.
@@ -61,6 +98,9 @@ WebDisplay::~WebDisplay() {
 }
 
 bool WebDisplay::createView() {
+    static bool firstView = true;
+    const QuietLateStart quiet(firstView);
+    firstView = false;
     WebViewBackend* engine = backend();
     if (!engine)
         return false;

@@ -255,8 +255,8 @@ void TestWebDisplay::runsWithoutPlugin() {
 }
 
 int main(int argc, char* argv[]) {
-    // The web engine needs shared GL contexts before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // As the application does: no shared GL contexts at start-up; the engine's
+    // plugin sets them up before its first view.
     QApplication app(argc, argv);
     TestWebDisplay test;
     return QTest::qExec(&test, argc, argv);
