@@ -79,8 +79,9 @@ private slots:
         QVERIFY(home->pnl_YouTube_Recommended->isVisible());
         QVERIFY(home->Image19->isVisible());
         QVERIFY(!home->WebBrowser1->isCreated());
-        // The code display starts with the editor option set.
-        QCOMPARE(int(home->SynMemo1->options()), 40632752);
+        // The first showing closes the demonstration page, whose first step shows
+        // a snippet with the viewer option set; the editor gives back the editor set.
+        QCOMPARE(int(home->SynMemo1->options()), 40632720);
 #ifdef Q_OS_LINUX
         // The browser engine is not even loaded until a page is shown.
         QFile maps(QStringLiteral("/proc/self/maps"));
@@ -98,6 +99,8 @@ private slots:
                 }
             QVERIFY2(found, name);
         }
+        home->CodeEditor1Click();
+        QCOMPARE(int(home->SynMemo1->options()), 40632752);
     }
 
     void welcomeFormatting() {
