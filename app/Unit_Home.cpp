@@ -5,11 +5,11 @@
 #include "app/QuickSearch.h"
 #include "app/Unit_Settings.h"
 #include "core/EditorOptions.h"
-#include "games/ProgrammingGames.h"
 #include "demos/ShellDemonstrations.h"
 #include "demos/TaskbarDemonstrations.h"
 #include "examples/CodeEditor.h"
 #include "examples/CodeExamples.h"
+#include "games/ProgrammingGames.h"
 #include "links/LearningLists.h"
 #include "links/TestPapersPage.h"
 #include "links/WebLinks.h"
@@ -124,6 +124,9 @@ TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
     webLinks = new WebLinks(*this);
     learningLists = new LearningLists(*this, *webLinks);
     testPapers = new TestPapersPage(*this);
+    // The game's entries carry the shared link menu too; it takes no part in the game.
+    for (ClickLabel* entry : {programmingGames->Label147, programmingGames->Label148})
+        webLinks->attachOpenLinks(entry);
     buildKeyboardCommands();
     buildQuickSearchAndZoom();
 

@@ -55,8 +55,6 @@ ProgrammingGames::ProgrammingGames(Host& home) : QObject(home.mainWindow()), hom
     for (const EntryDesign& d : entryDesigns) {
         ClickLabel* label = LeftMenu::makeCatalogueLabel(Panel12, QLatin1String(d.name), d.caption);
         label->setFont(tahoma(16));
-        // The shared link pop-up menu OpenLinks is attached to these entries here; it takes
-        // no part in the game.
         connect(label, &ClickLabel::clicked, this, d.click);
         column->addWidget(label);
         this->*d.label = label;

@@ -2,11 +2,15 @@
 #include "app/LeftMenu.h"
 #include "app/Unit_Home.h"
 #include "games/Unit_ProgrammingGames_SolveTheProblem.h"
+#include "links/WebLinks.h"
 #include "support/RecordingMessages.h"
+#include "support/RecordingShell.h"
 #include "widgets/Controls.h"
+#include "widgets/WebDisplay.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -239,6 +243,27 @@ private slots:
         QCOMPARE(game->ProblemName->text(), Twelve + "Change form's Y and X coordinates");
         home->BitBtn3Click();
         QVERIFY(!list->isAncestorOf(entry));
+    }
+
+    // The entries carry the shared link menu: a right-click records the caption
+    // and shows the menu, whose commands find no link for them.
+    void entriesCarryTheLinkMenuThatOpensNothing() {
+        RecordingShell shell;
+        home->leftMenu->Panel48Click();
+        for (const char* name : {"Label147", "Label148"}) {
+            auto* entry = find<ClickLabel>(home, name);
+            QTRY_VERIFY(!entry->rect().isEmpty());
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(3, 3),
+                                    entry->mapToGlobal(QPoint(3, 3)));
+            QCoreApplication::sendEvent(entry, &event);
+            QVERIFY2(home->webLinks->OpenLinks->isVisible(), name);
+            QCOMPARE(home->webLinks->recordedCaption(), entry->text());
+            home->webLinks->OpenLinks->hide();
+            home->webLinks->OpenLinkinApp1->trigger();
+            home->webLinks->OpenLinkinyourdefaultapp1->trigger();
+        }
+        QCOMPARE(shell.calls.size(), 0);
+        QVERIFY(!home->WebBrowser1->isCreated());
     }
 
     void colourProblemSetUp() {
