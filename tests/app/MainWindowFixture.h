@@ -11,7 +11,6 @@
 #include <QColor>
 #include <QFile>
 #include <QObject>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -27,16 +26,12 @@ protected:
     RecordingMessages messages;
     // "Settings.txt" is read from the current folder: a private one that
     // starts the window in its designed size.
-    QTemporaryDir folder;
-    std::unique_ptr<CurrentFolder> here;
+    std::unique_ptr<DesignedSizeFolder> folder;
 
     void startApplication() {
-        if (!here) {
-            QVERIFY(folder.isValid());
-            here = std::make_unique<CurrentFolder>(folder.path());
-            QFile settings(QStringLiteral("Settings.txt"));
-            QVERIFY(settings.open(QIODevice::WriteOnly));
-            settings.write("0\r\n");
+        if (!folder) {
+            folder = std::make_unique<DesignedSizeFolder>();
+            QVERIFY(folder->isValid());
         }
         Shell::setInstance(&shell);
         shell.calls.clear();

@@ -1,5 +1,6 @@
 #include "core/SettingsFile.h"
 #include "support/FolderGuards.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,21 +15,6 @@
 using SettingsFile::StartState;
 
 Q_DECLARE_METATYPE(SettingsFile::StartState)
-
-namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
-}
-
-} // namespace
 
 class TestSettingsFile : public QObject {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "support/FolderGuards.h"
 #include "support/RecordingMessages.h"
 #include "support/RecordingShell.h"
+#include "support/TestFiles.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -13,21 +14,6 @@
 #include <QTest>
 
 #include <memory>
-
-namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
-}
-
-} // namespace
 
 // The settings file at start-up and in the Settings window. Every test runs
 // in its own temporary current folder, where "Settings.txt" is looked for.

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
@@ -23,6 +24,25 @@ public:
 
 private:
     QString previous_;
+};
+
+// A private current folder whose "Settings.txt" starts the main window in
+// its designed size, as the start-up step reads it from the current folder.
+class DesignedSizeFolder {
+public:
+    DesignedSizeFolder() : here_(folder_.path()) {
+        QFile settings(QStringLiteral("Settings.txt"));
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write("0\r\n");
+    }
+    QString path() const { return folder_.path(); }
+    bool isValid() const {
+        return folder_.isValid() && QFile::exists(QStringLiteral("Settings.txt"));
+    }
+
+private:
+    QTemporaryDir folder_;
+    CurrentFolder here_;
 };
 
 // Makes a folder refuse new files while it lives: by its permissions, or,

@@ -88,8 +88,7 @@ double meanDifference(const QImage& a, const QImage& b) {
 
 class TestPrinting : public QObject {
     Q_OBJECT
-    QTemporaryDir folder;
-    std::unique_ptr<CurrentFolder> here;
+    std::unique_ptr<DesignedSizeFolder> folder;
     std::unique_ptr<PdfPrintingShell> shell;
     std::unique_ptr<Application> app;
     TForm_Home* home = nullptr;
@@ -117,14 +116,11 @@ class TestPrinting : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(folder.isValid());
-        here = std::make_unique<CurrentFolder>(folder.path());
-        QFile settings(QStringLiteral("Settings.txt"));
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write("0\r\n");
+        folder = std::make_unique<DesignedSizeFolder>();
+        QVERIFY(folder->isValid());
     }
     void init() {
-        shell = std::make_unique<PdfPrintingShell>(folder.path());
+        shell = std::make_unique<PdfPrintingShell>(folder->path());
         app = std::make_unique<Application>();
         home = &app->home();
         app->start();

@@ -30,8 +30,7 @@ const QString Mail = QStringLiteral("mailto:");
 
 class TestSideWindows : public QObject {
     Q_OBJECT
-    QTemporaryDir folder;
-    std::unique_ptr<CurrentFolder> here;
+    std::unique_ptr<DesignedSizeFolder> folder;
     RecordingShell shell;
     std::unique_ptr<Application> app;
     TForm_Home* home = nullptr;
@@ -46,11 +45,8 @@ class TestSideWindows : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY(folder.isValid());
-        here = std::make_unique<CurrentFolder>(folder.path());
-        QFile settings(QStringLiteral("Settings.txt"));
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write("0\r\n");
+        folder = std::make_unique<DesignedSizeFolder>();
+        QVERIFY(folder->isValid());
     }
     void init() {
         shell.calls.clear();
