@@ -133,6 +133,11 @@ QuickSearch::~QuickSearch() {
     }
 }
 
+void QuickSearch::addSource(std::unique_ptr<SearchSource> source) {
+    sources_.append(source.get());
+    ownedSources_.push_back(std::move(source));
+}
+
 std::unique_ptr<SearchIndex> QuickSearch::buildIndex(const QList<SearchSource*>& sources) {
     auto index = std::make_unique<SearchIndex>();
     for (int s = 0; s < sources.size(); ++s) {

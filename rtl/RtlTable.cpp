@@ -30,6 +30,13 @@ void RtlCell::setFontColor(const QColor& color) {
     column()->cellChanged(this);
 }
 
+void RtlCell::setMarked(bool marked) {
+    if (marked == marked_)
+        return;
+    marked_ = marked;
+    column()->cellChanged(this);
+}
+
 void RtlCell::setVisible(bool visible) {
     if (visible == visible_)
         return;
@@ -125,7 +132,7 @@ void RtlColumn::paintEvent(QPaintEvent* event) {
         const RtlCell* cell = shown_[row];
         const QRect rect(RtlLayout::CellLeft, RtlLayout::rowTop(row), width() - RtlLayout::CellLeft,
                          RtlLayout::CellHeight);
-        painter.fillRect(rect, background);
+        painter.fillRect(rect, cell->marked_ ? palette().color(QPalette::Highlight) : background);
         painter.setPen(cell->fontColor_);
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cell->text_);
     }
