@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int ResultLimit = 50;
+constexpr int ResultLimit = 30;
 constexpr int PopupWidth = 560;
 constexpr int LineContext = 40; // characters shown either side of a body match
 

@@ -95,9 +95,18 @@ int main(int argc, char* argv[]) {
             shown = results->count();
         }
         const Figures f = summary(ms);
+        // The ranking alone, to tell it from making and painting the list.
+        std::vector<double> rankMs;
+        const QString whole = field->text();
+        for (int i = 0; i < runs; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            const auto hits = search->index()->search(whole, 50);
+            rankMs.push_back(double(clock.nsecsElapsed()) / 1e6);
+        }
         std::printf("key press to result list, %s: median %.2f ms, worst %.2f ms, %d results "
-                    "(target 5 ms)\n",
-                    q.name, f.median, f.worst, shown);
+                    "(ranking alone: median %.2f ms) (target 5 ms)\n",
+                    q.name, f.median, f.worst, shown, summary(rankMs).median);
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "rtl/RtlListPage.h"
 #include "rtl/RtlReference.h"
 #include "rtl/RtlTable.h"
+#include "support/RecordingMessages.h"
 #include "support/RecordingShell.h"
 #include "support/RecordingWebBackend.h"
 #include "widgets/CodeDisplay.h"
@@ -29,6 +30,7 @@
 class TestSearchSources : public QObject {
     Q_OBJECT
 
+    RecordingMessages messages;
     RecordingShell shell;
     RecordingWebBackend web;
     TForm_Home* home = nullptr;
@@ -38,7 +40,7 @@ class TestSearchSources : public QObject {
         return home->findChild<QListWidget*>(QStringLiteral("QuickSearchResults"));
     }
 
-    // What an opening changes: header caption, page and display in front,
+    // What an opening changes: messages shown, header caption, page and display in front,
     // the last address loaded, the code display's text and one control of the entry's own.
     QStringList state(const QString& detail) {
         QString detailText;
@@ -52,7 +54,8 @@ class TestSearchSources : public QObject {
         else if (auto* widget = qobject_cast<QWidget*>(control))
             detailText =
                 widget->isVisibleTo(home) ? QStringLiteral("shown") : QStringLiteral("hidden");
-        return {home->Label1->text(),
+        return {(messages.messages + messages.errors).join(QLatin1Char('|')),
+                home->Label1->text(),
                 home->pages().front()->objectName(),
                 home->displays().front()->objectName(),
                 web.loads.isEmpty() ? QString() : web.loads.last().toString(),
@@ -67,6 +70,8 @@ class TestSearchSources : public QObject {
         home->DelphiExamplesExecute->hide();
         home->DelphiExamplesTaskbar->hide();
         web.loads.clear();
+        messages.messages.clear();
+        messages.errors.clear();
     }
 
     // The entry's own click, by the kind of control it is.
