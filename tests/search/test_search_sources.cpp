@@ -323,6 +323,16 @@ private slots:
         QCOMPARE(home->pages().front(), box);
         QVERIFY(inView());
         QVERIFY(cell->isMarked());
+        // A cell's corner shows its background: the designed $FFF3F3 only once the mark is gone.
+        auto corner = [cell] {
+            const QRect rect = cell->geometry();
+            return cell->column()
+                ->grab(QRect(rect.topLeft(), QSize(2, 2)))
+                .toImage()
+                .pixelColor(0, 0);
+        };
+        const QColor cellColour(0xF3, 0xF3, 0xFF);
+        QVERIFY(corner() != cellColour);
         QVERIFY(home->findChild<RtlCell*>(QStringLiteral("Label_RTL_Summary_377"))->isMarked());
         QVERIFY(!home->findChild<RtlCell*>(QStringLiteral("Label_RTL_Name_376"))->isMarked());
         // About a second and a half later the mark is gone and the colours are the designed ones.
@@ -330,6 +340,7 @@ private slots:
         QVERIFY(cell->isMarked());
         QTRY_VERIFY_WITH_TIMEOUT(!cell->isMarked(), 1500);
         QCOMPARE(cell->fontColor(), designed);
+        QCOMPARE(corner(), cellColour);
     }
 };
 
