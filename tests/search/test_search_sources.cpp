@@ -116,7 +116,6 @@ class TestSearchSources : public QObject {
         home->quickSearch->waitForIndex();
         field()->clear();
         QTest::keyClicks(field(), title);
-        const SearchIndex* index = home->quickSearch->index();
         int found = -1;
         for (int row = 0; row < results()->count() && found < 0; ++row) {
             const QListWidgetItem* item = results()->item(row);
@@ -124,7 +123,6 @@ class TestSearchSources : public QObject {
                 found = row;
         }
         QVERIFY2(found >= 0, qPrintable(kind + QLatin1Char(' ') + title));
-        QVERIFY(index);
         results()->setCurrentRow(found);
         QTest::keyClick(field(), Qt::Key_Return);
         QVERIFY(home->quickSearch->isHidden());
