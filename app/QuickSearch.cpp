@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int ResultLimit = 50;
+constexpr int ResultLimit = 30;
 constexpr int PopupWidth = 560;
 constexpr int LineContext = 40; // characters shown either side of a body match
 
@@ -131,6 +131,11 @@ QuickSearch::~QuickSearch() {
         builder_->wait();
         delete builder_;
     }
+}
+
+void QuickSearch::addSource(std::unique_ptr<SearchSource> source) {
+    sources_.append(source.get());
+    ownedSources_.push_back(std::move(source));
 }
 
 std::unique_ptr<SearchIndex> QuickSearch::buildIndex(const QList<SearchSource*>& sources) {

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -24,6 +25,9 @@ public:
 
     // Sources join before the first search builds the index.
     void addSource(SearchSource* source) { sources_.append(source); }
+    // The same for a source the pop-up keeps: it outlives any index building.
+    void addSource(std::unique_ptr<SearchSource> source);
+    const QList<SearchSource*>& sources() const { return sources_; }
 
     void open();
     void close();
@@ -48,6 +52,7 @@ private:
     void place();
 
     QList<SearchSource*> sources_;
+    std::vector<std::unique_ptr<SearchSource>> ownedSources_;
     QLineEdit* field_;
     QLabel* status_;
     QListWidget* results_;

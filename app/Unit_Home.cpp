@@ -9,12 +9,16 @@
 #include "demos/TaskbarDemonstrations.h"
 #include "examples/CodeEditor.h"
 #include "examples/CodeExamples.h"
+#include "examples/ExampleSearchSource.h"
 #include "games/ProgrammingGames.h"
 #include "links/LearningLists.h"
+#include "links/LinkSearchSource.h"
+#include "links/PaperSearchSource.h"
 #include "links/TestPapersPage.h"
 #include "links/WebLinks.h"
 #include "platform/Shell.h"
 #include "rtl/RtlReference.h"
+#include "rtl/RtlSearchSource.h"
 #include "widgets/CodeDisplay.h"
 #include "widgets/Controls.h"
 #include "widgets/DockLayout.h"
@@ -407,6 +411,10 @@ void TForm_Home::buildKeyboardCommands() {
 
 void TForm_Home::buildQuickSearchAndZoom() {
     quickSearch = new QuickSearch(this, {});
+    quickSearch->addSource(std::make_unique<RtlSearchSource>(*rtl));
+    quickSearch->addSource(std::make_unique<ExampleSearchSource>(*codeExamples));
+    quickSearch->addSource(std::make_unique<LinkSearchSource>(*this));
+    quickSearch->addSource(std::make_unique<PaperSearchSource>(*testPapers));
     auto* search = new QAction(this);
     search->setObjectName(QStringLiteral("QuickSearchAction"));
     search->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));

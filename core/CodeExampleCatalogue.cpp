@@ -175,3 +175,20 @@ QStringList CodeExampleCatalogue::exampleFileTitles() {
     }
     return result;
 }
+
+CodeExampleText splitCodeExample(const QString& text) {
+    CodeExampleText example;
+    qsizetype from = 0;
+    for (QString& line : example.header) {
+        if (from > text.size())
+            break;
+        qsizetype end = text.indexOf(QLatin1Char('\n'), from);
+        if (end < 0)
+            end = text.size();
+        line = text.mid(from, end - from);
+        from = end + 1;
+    }
+    if (from <= text.size())
+        example.source = text.mid(from);
+    return example;
+}

@@ -49,3 +49,11 @@ public:
     // the titles only the left menu shows. One file exists per title.
     static QStringList exampleFileTitles();
 };
+
+// An example file: its three header lines (author, e-mail address, website)
+// and the source text after them; missing header lines are empty.
+struct CodeExampleText {
+    QString header[3];
+    QString source;
+};
+CodeExampleText splitCodeExample(const QString& text);

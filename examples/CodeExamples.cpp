@@ -30,30 +30,6 @@ constexpr int SearchBoxMargin = 8;
 constexpr int SearchButtonWidth = 192;
 constexpr int SearchLength = 8;
 
-// The three header lines of an example file and the source text after them;
-// missing header lines are empty.
-struct ExampleText {
-    QString header[3];
-    QString source;
-};
-
-ExampleText splitExample(const QString& text) {
-    ExampleText example;
-    qsizetype from = 0;
-    for (QString& line : example.header) {
-        if (from > text.size())
-            break;
-        qsizetype end = text.indexOf(QLatin1Char('\n'), from);
-        if (end < 0)
-            end = text.size();
-        line = text.mid(from, end - from);
-        from = end + 1;
-    }
-    if (from <= text.size())
-        example.source = text.mid(from);
-    return example;
-}
-
 } // namespace
 
 CodeExamples::CodeExamples(Host& host) : QObject(host.mainWindow()), host_(host) {
@@ -216,7 +192,7 @@ bool CodeExamples::openExample(const QString& title) {
         return false;
     }
     // The header lines leave the display right away: the source is what stays.
-    const ExampleText example = splitExample(file.text);
+    const CodeExampleText example = splitCodeExample(file.text);
     CodeDisplay* display = host_.SynMemo1;
     display->replaceText(example.source);
     display->rememberFileFormat(file);

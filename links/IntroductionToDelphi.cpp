@@ -134,3 +134,16 @@ void writeIntroductionToDelphi(QTextEdit* display) {
             cursor.setBlockCharFormat(formatOf(Style::Body));
     }
 }
+
+QString introductionToDelphiText() {
+    QString text;
+    for (const Paragraph& paragraph : document) {
+        for (const Piece& piece : paragraph.pieces) {
+            if (!piece.text)
+                break;
+            text += QString::fromUtf8(piece.text);
+        }
+        text += QLatin1Char('\n');
+    }
+    return text;
+}

@@ -67,6 +67,11 @@ const Online channels[] = {
 };
 constexpr char PlaylistCaption[] = "Delphi Programming (by Codalune Team)";
 
+QString playlistPage() {
+    return QStringLiteral("Tutorials/Videos/") + QLatin1String(PlaylistCaption) +
+           QStringLiteral(" - Playlist.html");
+}
+
 enum class Shelf { VclFirst, VclSecond, Lessons, Ios };
 
 struct EBook {
@@ -197,6 +202,32 @@ LearningLists::LearningLists(Host& host, WebLinks& links)
         host.mainWindow()->findChild<QWidget*>(QLatin1String(box))->installEventFilter(this);
 }
 
+QList<LinkEntry> LearningLists::searchEntries() {
+    QList<LinkEntry> entries;
+    for (const Tutorial& t : tutorials) {
+        const QString caption = QString::fromUtf8(t.caption);
+        // The first is the rich-text tutorial, which has no page file.
+        const bool richText = &t == &tutorials[0];
+        entries.append({QLatin1String(t.name), caption, QString(),
+                        richText ? QString()
+                        : t.page ? QLatin1String(t.page)
+                                 : videoPage(caption),
+                        true});
+    }
+    for (const Online& channel : channels)
+        entries.append({QLatin1String(channel.name), QString::fromUtf8(channel.caption),
+                        QLatin1String(channel.address), QString()});
+    const QString playlist = QLatin1String(PlaylistCaption);
+    entries.append({QStringLiteral("Label74"), playlist, QString(), playlistPage(), true});
+    for (const EBook& book : eBooks)
+        entries.append({QLatin1String(book.menuLabel), QString::fromUtf8(book.caption),
+                        QLatin1String(book.address), QString()});
+    for (const App& app : apps)
+        entries.append({QLatin1String(app.menuLabel), QString::fromUtf8(app.caption),
+                        WebLinks::siteAddress(QLatin1String(app.hint)), QString()});
+    return entries;
+}
+
 QWidget* LearningLists::namedTab(QTabWidget* control, int index, const char* name) {
     QWidget* tab = control->widget(index);
     tab->setObjectName(QLatin1String(name));
@@ -280,11 +311,8 @@ void LearningLists::buildYouTube() {
 }
 
 void LearningLists::Button49Click() {
-    const QString caption = QLatin1String(PlaylistCaption);
-    const QString page =
-        QStringLiteral("Tutorials/Videos/") + caption + QStringLiteral(" - Playlist.html");
-    host_.ShowWebPage(WebAddress::localFileAddress(ContentPaths::contentFile(page)), caption,
-                      false);
+    host_.ShowWebPage(WebAddress::localFileAddress(ContentPaths::contentFile(playlistPage())),
+                      QLatin1String(PlaylistCaption), false);
 }
 
 // --- E-Books

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "links/LinkEntry.h"
+
 #include <QObject>
 #include <QString>
 
@@ -28,6 +30,10 @@ public:
     void Label113Click() { openTutorial(7); }
     // The playlist entry and "CLICK HERE" of the banner.
     void Button49Click();
+
+    // The tutorial, channel, playlist, e-book and app entries of the left
+    // menu, from the tables they are built from.
+    static QList<LinkEntry> searchEntries();
 
     // The full-page E-Books and Apps lists, built on first showing.
     void buildEBooksPage();

@@ -113,6 +113,14 @@ void WebLinks::WebsitesLabelClick(ClickLabel* entry) {
 
 // --- the web-site entries ---------------------------------------------------------------
 
+QList<LinkEntry> WebLinks::siteEntries() {
+    QList<LinkEntry> entries;
+    for (const Site& site : sites)
+        entries.append({QLatin1String(site.menuLabel), QLatin1String(site.caption),
+                        siteAddress(QLatin1String(site.hint)), QString()});
+    return entries;
+}
+
 void WebLinks::buildWebsiteEntries() {
     QWidget* root = host_.mainWindow();
     QWidget* pages[] = {root->findChild<QWidget*>(QStringLiteral("Panel15")),

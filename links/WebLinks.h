@@ -1,5 +1,7 @@
 #pragma once
 
+#include "links/LinkEntry.h"
+
 #include <QObject>
 #include <QString>
 
@@ -31,6 +33,8 @@ public:
     // The online address an entry's own click action opens (channels, e-books),
     // which "Open link in your default app" hands the shell.
     static void setEntryPage(QWidget* entry, const QString& address);
+    // The web-site entries of the left menu, from the table they are built from.
+    static QList<LinkEntry> siteEntries();
 
     // Gives a label the pop-up menu: a right-click records its caption and
     // shows the menu at the mouse.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -16,6 +17,7 @@ namespace {
 constexpr quint32 PageColor = 0xD2FFFF;
 constexpr quint32 CaptionColor = 0x005B5B;
 constexpr quint32 TopicColor = 0x00B0B0;
+constexpr int MarkMilliseconds = 1500;
 } // namespace
 
 RtlListPage::RtlListPage(QScrollArea* box, const RtlCatalogue& catalogue)
@@ -68,6 +70,33 @@ RtlListPage::RtlListPage(QScrollArea* box, const RtlCatalogue& catalogue)
     pnl_RTL_Summary->setGeometry(RtlLayout::SummaryColumnLeft, RtlLayout::ColumnsTop, 0, height);
     box->installEventFilter(this);
     applySummaryWidthRule();
+
+    markTimer_ = new QTimer(this);
+    markTimer_->setSingleShot(true);
+    markTimer_->setInterval(MarkMilliseconds);
+    connect(markTimer_, &QTimer::timeout, this, [this] {
+        setRowMarked(marked_, false);
+        marked_ = -1;
+    });
+}
+
+void RtlListPage::setRowMarked(int index, bool marked) {
+    if (index < 0 || index >= rows_.size())
+        return;
+    for (RtlCell* cell : {rows_[index].type, rows_[index].name, rows_[index].summary})
+        cell->setMarked(marked);
+}
+
+void RtlListPage::markRow(int index) {
+    setRowMarked(marked_, false);
+    marked_ = index;
+    const Row& row = rows_.at(index);
+    fitContent();
+    const QRect cell = row.name->geometry().translated(Panel91->pos());
+    // The whole row with a row's height of room above and below it.
+    ScrollBox_RTL2->ensureVisible(cell.center().x(), cell.center().y(), 0, RtlLayout::RowPitch * 2);
+    setRowMarked(index, true);
+    markTimer_->start();
 }
 
 bool RtlListPage::showRows(const QVector<bool>& shown) {

@@ -8,6 +8,7 @@
 class ClickLabel;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class QWidget;
 class RtlCell;
 class RtlColumn;
@@ -26,6 +27,10 @@ public:
     // while the vertical scroll bar shows.
     void applySummaryWidthRule();
     bool verticalScrollBarShows() const;
+    // Scrolls the row (index into rows()) into view and marks its cells for a
+    // moment; a new mark ends the one before.
+    void markRow(int index);
+    int markedRow() const { return marked_; }
 
     struct Row {
         RtlCell* type;
@@ -50,5 +55,9 @@ private:
     // The page's content follows the scroll box's width and the columns' height.
     void fitContent();
 
+    void setRowMarked(int index, bool marked);
+
     QVector<Row> rows_;
+    QTimer* markTimer_;
+    int marked_ = -1;
 };

@@ -12,6 +12,7 @@ namespace {
 constexpr quint32 ColumnColor = 0xD2FFFF;
 constexpr quint32 HeaderColor = 0x80FFFF;
 constexpr quint32 CellColor = 0xFFF3F3;
+constexpr quint32 MarkColor = 0x00D7FF; // gold: both text colours stay readable on it
 } // namespace
 
 RtlCell::RtlCell(const QString& name, const QString& text, RtlColumn* column)
@@ -27,6 +28,13 @@ void RtlCell::setFontColor(const QColor& color) {
     if (color == fontColor_)
         return;
     fontColor_ = color;
+    column()->cellChanged(this);
+}
+
+void RtlCell::setMarked(bool marked) {
+    if (marked == marked_)
+        return;
+    marked_ = marked;
     column()->cellChanged(this);
 }
 
@@ -125,7 +133,7 @@ void RtlColumn::paintEvent(QPaintEvent* event) {
         const RtlCell* cell = shown_[row];
         const QRect rect(RtlLayout::CellLeft, RtlLayout::rowTop(row), width() - RtlLayout::CellLeft,
                          RtlLayout::CellHeight);
-        painter.fillRect(rect, background);
+        painter.fillRect(rect, cell->marked_ ? vclColor(MarkColor) : background);
         painter.setPen(cell->fontColor_);
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cell->text_);
     }

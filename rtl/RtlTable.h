@@ -29,6 +29,10 @@ public:
     bool isVisible() const { return visible_; }
     bool isHidden() const { return !visible_; }
     void setVisible(bool visible);
+    // A passing mark drawn over the cell's own colours (the quick search's
+    // "here it is"); the designed colours stay as they are.
+    bool isMarked() const { return marked_; }
+    void setMarked(bool marked);
 
     // Place in its column; empty while hidden.
     QRect geometry() const;
@@ -45,6 +49,7 @@ private:
     QColor fontColor_;
     Qt::CursorShape cursor_ = Qt::ArrowCursor;
     bool visible_ = true;
+    bool marked_ = false;
     int shownIndex_ = 0; // row among the shown cells
 };
 

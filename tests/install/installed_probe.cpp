@@ -29,6 +29,9 @@ private slots:
         QTest::newRow("placeholder page") << QStringLiteral("Loading.html");
         QTest::newRow("text tutorial") << QStringLiteral("Tutorials/Hello World!     (VCL).htm");
         QTest::newRow("paper list") << QStringLiteral("Test Papers\\Grade 10\\stringgrid.txt");
+        // The quick search reads a paper's statement from its source beside the PDF.
+        QTest::newRow("paper source")
+            << QStringLiteral("All Ireland Programming Olympiad\\Practice Paper 1 - Simulation.md");
         QTest::newRow("documentation") << QStringLiteral("Documentation Files\\License.txt");
         QTest::newRow("built sample document") << QStringLiteral("test.docx");
     }

@@ -16,16 +16,18 @@
 
 namespace {
 
-// A source of three items that records what it was asked to open.
+// A source of three items that records what it was asked to open; its words
+// are found nowhere in the real topics, which the window searches too.
 class FixtureSource : public SearchSource {
 public:
     QList<int> opened;
     QList<SearchItem> searchItems() const override {
         return {
-            {QStringLiteral("RTL"), QStringLiteral("AnsiPos"), QStringLiteral("Function"), 0, 11},
-            {QStringLiteral("RTL"), QStringLiteral("Pos"), QStringLiteral("Function"), 0, 12},
+            {QStringLiteral("RTL"), QStringLiteral("AnsiZyxpos"), QStringLiteral("Function"), 0,
+             11},
+            {QStringLiteral("RTL"), QStringLiteral("Zyxpos"), QStringLiteral("Function"), 0, 12},
             {QStringLiteral("Example"), QStringLiteral("Read a file"),
-             QStringLiteral("begin\n  AssignFile(F, Name);\nend."), 0, 13}};
+             QStringLiteral("begin\n  AssignZyxFile(F, Name);\nend."), 0, 13}};
     }
     void openSearchItem(int key) override { opened << key; }
 };
@@ -79,9 +81,9 @@ private slots:
     void arrowsMoveAndEnterOpensTheSelectedResult() {
         home->quickSearch->open();
         home->quickSearch->waitForIndex();
-        type(QStringLiteral("pos"));
+        type(QStringLiteral("zyxpos"));
         QCOMPARE(results()->count(), 2);
-        QCOMPARE(results()->item(0)->text(), QStringLiteral("Pos"));
+        QCOMPARE(results()->item(0)->text(), QStringLiteral("Zyxpos"));
         QTest::keyClick(field(), Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), field());
         QCOMPARE(results()->currentRow(), 1);
@@ -94,10 +96,10 @@ private slots:
     void aBodyMatchShowsItsLine() {
         home->quickSearch->open();
         home->quickSearch->waitForIndex();
-        type(QStringLiteral("assignfile"));
+        type(QStringLiteral("assignzyxfile"));
         QCOMPARE(results()->count(), 1);
         const QString line = results()->item(0)->data(Qt::UserRole + 2).toString();
-        QCOMPARE(line, QStringLiteral("AssignFile(F, Name);"));
+        QCOMPARE(line, QStringLiteral("AssignZyxFile(F, Name);"));
         home->quickSearch->close();
     }
 
