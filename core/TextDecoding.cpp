@@ -40,18 +40,24 @@ static LineBreak detectLineBreak(const QString& text) {
     return LineBreak::Cr;
 }
 
+// The file's own mark is already cut off: a further U+FEFF is text, which
+// the decoder would otherwise drop as a mark.
+static QString decodeAfterMark(QStringConverter::Encoding encoding, const QByteArray& body) {
+    return QStringDecoder(encoding, QStringConverter::Flag::ConvertInitialBom).decode(body);
+}
+
 DecodedText decodeText(const QByteArray& bytes) {
     DecodedText out;
     QString text;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         out.encoding = TextEncoding::Utf8;
-        text = QString::fromUtf8(bytes.mid(3));
+        text = decodeAfterMark(QStringConverter::Utf8, bytes.mid(3));
     } else if (bytes.startsWith("\xFF\xFE")) {
         out.encoding = TextEncoding::Utf16LE;
-        text = QStringDecoder(QStringConverter::Utf16LE).decode(bytes.mid(2));
+        text = decodeAfterMark(QStringConverter::Utf16LE, bytes.mid(2));
     } else if (bytes.startsWith("\xFE\xFF")) {
         out.encoding = TextEncoding::Utf16BE;
-        text = QStringDecoder(QStringConverter::Utf16BE).decode(bytes.mid(2));
+        text = decodeAfterMark(QStringConverter::Utf16BE, bytes.mid(2));
     } else {
         text = decodeAnsi(bytes);
     }

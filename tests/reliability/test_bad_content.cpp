@@ -130,6 +130,7 @@ void damageRows() {
     row("binary", Damage::Binary, Outcome::Shown);
     row("truncated", Damage::Truncated, Outcome::Shown);
     row("50 MB", Damage::Huge, Outcome::Shown);
+    row("50 MB, one line", Damage::Bytes, Outcome::Shown, QByteArray(HugeSize, 'w'));
     row("UTF-8 mark, odd length", Damage::Bytes, Outcome::Shown,
         "\xEF\xBB\xBF"
         "ab\r\nc");
