@@ -55,30 +55,35 @@ public:
             QDir().mkdir(path_);
             return;
         case Damage::Empty:
-            return write({});
+            write({});
+            return;
         case Damage::Binary: {
             QByteArray noise(64 * 1024, '\0');
             QRandomGenerator random(13);
             for (char& c : noise)
                 c = char(random.bounded(256));
-            return write(noise);
+            write(noise);
+            return;
         }
         case Damage::Truncated:
             // Cut within a line, and at an odd length for two-byte text.
-            return write(original_.left((original_.size() * 2 / 3) | 1));
+            write(original_.left((original_.size() * 2 / 3) | 1));
+            return;
         case Damage::Huge: {
             QByteArray huge;
             huge.reserve(HugeSize + original_.size());
             while (huge.size() < HugeSize)
                 huge += original_.isEmpty() ? QByteArray("x\r\n") : original_;
-            return write(huge);
+            write(huge);
+            return;
         }
         case Damage::Unreadable:
             write(original_);
             QFile::setPermissions(path_, QFileDevice::WriteOwner);
             return;
         case Damage::Bytes:
-            return write(bytes);
+            write(bytes);
+            return;
         }
     }
     ~DamagedFile() {
@@ -164,6 +169,11 @@ class BadContentTest : public QObject {
         return widget;
     }
     QString root() { return ContentPaths::contentRoot(); }
+    // The entry's click, as the full-page list gives it.
+    void openExample(int number) {
+        CodeExamples* examples = home->codeExamples;
+        examples->CodeExamplesNewClick(examples->fullListEntry(number));
+    }
     // Taken after the damage is in place: the handlers must leave it as it is.
     void noteContent() { contentBefore = DamagedCopy::listing(root()); }
     void verifyContentUnchanged() { QCOMPARE(DamagedCopy::listing(root()), contentBefore); }
@@ -229,12 +239,13 @@ private slots:
             QSKIP("permissions do not stop this user");
         const QString before = CodeExampleCatalogue::entry(2).title;
         const QString title = CodeExampleCatalogue::entry(1).title;
-        QVERIFY(home->codeExamples->openExample(before));
+        openExample(2);
+        QCOMPARE(home->Label1->text(), before);
         const QString path =
             ContentPaths::contentFile(ContentPaths::codeExampleRelativePath(title));
         DamagedFile file(path, Damage(damage), bytes);
         noteContent();
-        home->codeExamples->openExample(title);
+        openExample(1);
         if (outcome == int(Outcome::ErrorBox)) {
             verifyErrorBoxFor(path);
             QCOMPARE(home->Label1->text(), before);
@@ -263,12 +274,13 @@ private slots:
     void shortExampleFile() {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, header);
-        home->codeExamples->openExample(CodeExampleCatalogue::entry(2).title);
+        openExample(2);
         const QString title = CodeExampleCatalogue::entry(1).title;
         DamagedFile file(ContentPaths::contentFile(ContentPaths::codeExampleRelativePath(title)),
                          Damage::Bytes, bytes);
         noteContent();
-        QVERIFY(home->codeExamples->openExample(title));
+        openExample(1);
+        QCOMPARE(messages.errors, QStringList());
         QCOMPARE(home->AuthorName->text(), header[0]);
         QCOMPARE(home->AuthorEmail->text(), header[1]);
         QCOMPARE(home->AuthorWebsite->text(), header[2]);
@@ -370,7 +382,7 @@ private slots:
         {
             UnreadableFolder folder(root() + QStringLiteral("Code Examples"));
             noteContent();
-            QVERIFY(!home->codeExamples->openExample(title));
+            openExample(1);
             verifyErrorBoxFor(
                 ContentPaths::contentFile(ContentPaths::codeExampleRelativePath(title)));
             messages.errors.clear();
