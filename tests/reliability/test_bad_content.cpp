@@ -141,7 +141,9 @@ void damageRows() {
         "ab\r\nc");
     row("UTF-8 mark cut short", Damage::Bytes, Outcome::Shown, "\xEF\xBB");
     row("UTF-16 LE mark, odd length", Damage::Bytes, Outcome::Shown,
-        QByteArray("\xFF\xFEa\0\n\0b", 7));
+        QByteArray("\xFF\xFE"
+                   "a\0\n\0b",
+                   7));
     row("UTF-16 LE mark alone", Damage::Bytes, Outcome::Shown, "\xFF\xFE");
     row("UTF-16 BE mark, odd length", Damage::Bytes, Outcome::Shown,
         QByteArray("\xFE\xFF\0a\0\r\0", 7));
@@ -169,7 +171,23 @@ class BadContentTest : public QObject {
         return widget;
     }
     QString root() { return ContentPaths::contentRoot(); }
-    // The entry's click, as the full-page list gives it.
+    // The n-th entry (from 0) that opens an example file, clicked as the
+    // full-page list gives it.
+    static int openableEntry(int n) {
+        for (int number = 1; number <= 72; ++number) {
+            const CodeExampleEntry& entry = CodeExampleCatalogue::entry(number);
+            if (entry.action == CodeExampleAction::OpenExample &&
+                QFile::exists(ContentPaths::contentFile(
+                    ContentPaths::codeExampleRelativePath(entry.title))) &&
+                n-- == 0)
+                return number;
+        }
+        qFatal("too few example files");
+        return 0;
+    }
+    static QString exampleTitle(int n) {
+        return CodeExampleCatalogue::entry(openableEntry(n)).title;
+    }
     void openExample(int number) {
         CodeExamples* examples = home->codeExamples;
         examples->CodeExamplesNewClick(examples->fullListEntry(number));
@@ -227,7 +245,9 @@ private slots:
     }
     void cleanup() {
         app.reset();
-        verifyContentUnchanged();
+        if (!contentBefore.isEmpty())
+            verifyContentUnchanged();
+        contentBefore.clear();
     }
 
     void exampleFile_data() { damageRows(); }
@@ -237,15 +257,16 @@ private slots:
         QFETCH(int, outcome);
         if (skipUnreadable(damage))
             QSKIP("permissions do not stop this user");
-        const QString before = CodeExampleCatalogue::entry(2).title;
-        const QString title = CodeExampleCatalogue::entry(1).title;
-        openExample(2);
+        const int first = openableEntry(0), second = openableEntry(1);
+        const QString before = exampleTitle(1);
+        const QString title = exampleTitle(0);
+        openExample(second);
         QCOMPARE(home->Label1->text(), before);
         const QString path =
             ContentPaths::contentFile(ContentPaths::codeExampleRelativePath(title));
         DamagedFile file(path, Damage(damage), bytes);
         noteContent();
-        openExample(1);
+        openExample(first);
         if (outcome == int(Outcome::ErrorBox)) {
             verifyErrorBoxFor(path);
             QCOMPARE(home->Label1->text(), before);
@@ -268,18 +289,19 @@ private slots:
                                        << QStringList{"Ann Author", "ann@codalune.example", ""};
         QTest::newRow("three lines, UTF-16") << QByteArray("\xFF\xFE"
                                                            "A\0\r\0\n\0B\0\n\0C\0",
-                                                           16)
+                                                           14)
                                              << QStringList{"A", "B", "C"};
     }
     void shortExampleFile() {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, header);
-        openExample(2);
-        const QString title = CodeExampleCatalogue::entry(1).title;
+        const int first = openableEntry(0);
+        openExample(openableEntry(1));
+        const QString title = exampleTitle(0);
         DamagedFile file(ContentPaths::contentFile(ContentPaths::codeExampleRelativePath(title)),
                          Damage::Bytes, bytes);
         noteContent();
-        openExample(1);
+        openExample(first);
         QCOMPARE(messages.errors, QStringList());
         QCOMPARE(home->AuthorName->text(), header[0]);
         QCOMPARE(home->AuthorEmail->text(), header[1]);
@@ -378,11 +400,12 @@ private slots:
     void unreadableFolders() {
         if (!permissionsApply)
             QSKIP("permissions do not stop this user");
-        const QString title = CodeExampleCatalogue::entry(1).title;
+        const QString title = exampleTitle(0);
+        const int first = openableEntry(0);
         {
             UnreadableFolder folder(root() + QStringLiteral("Code Examples"));
             noteContent();
-            openExample(1);
+            openExample(first);
             verifyErrorBoxFor(
                 ContentPaths::contentFile(ContentPaths::codeExampleRelativePath(title)));
             messages.errors.clear();
