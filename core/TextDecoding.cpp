@@ -40,32 +40,67 @@ static LineBreak detectLineBreak(const QString& text) {
     return LineBreak::Cr;
 }
 
+// Line ends are changed in one pass: QString::replace moves the rest of the
+// text for every 1024 matches, which takes minutes on a file of 50 MB.
+static QString withLfLineEnds(const QString& text) {
+    if (!text.contains(QLatin1Char('\r')))
+        return text;
+    QString out(text.size(), Qt::Uninitialized);
+    QChar* to = out.data();
+    for (const QChar* from = text.cbegin(); from != text.cend(); ++from) {
+        if (*from != QLatin1Char('\r')) {
+            *to++ = *from;
+            continue;
+        }
+        *to++ = QLatin1Char('\n');
+        if (from + 1 != text.cend() && from[1] == QLatin1Char('\n'))
+            ++from;
+    }
+    out.truncate(to - out.constData());
+    return out;
+}
+
+static QString withLineEnds(const QString& text, QLatin1String lineEnd) {
+    if (lineEnd == QLatin1String("\n"))
+        return text;
+    QString out;
+    out.reserve(text.size() + text.count(QLatin1Char('\n')) * (lineEnd.size() - 1));
+    qsizetype from = 0;
+    for (qsizetype end; (end = text.indexOf(QLatin1Char('\n'), from)) >= 0; from = end + 1)
+        out.append(QStringView(text).mid(from, end - from)).append(lineEnd);
+    out.append(QStringView(text).mid(from));
+    return out;
+}
+
+// The file's own mark is already cut off: a further U+FEFF is text, which
+// the decoder would otherwise drop as a mark.
+static QString decodeAfterMark(QStringConverter::Encoding encoding, const QByteArray& body) {
+    return QStringDecoder(encoding, QStringConverter::Flag::ConvertInitialBom).decode(body);
+}
+
 DecodedText decodeText(const QByteArray& bytes) {
     DecodedText out;
     QString text;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         out.encoding = TextEncoding::Utf8;
-        text = QString::fromUtf8(bytes.mid(3));
+        text = decodeAfterMark(QStringConverter::Utf8, bytes.mid(3));
     } else if (bytes.startsWith("\xFF\xFE")) {
         out.encoding = TextEncoding::Utf16LE;
-        text = QStringDecoder(QStringConverter::Utf16LE).decode(bytes.mid(2));
+        text = decodeAfterMark(QStringConverter::Utf16LE, bytes.mid(2));
     } else if (bytes.startsWith("\xFE\xFF")) {
         out.encoding = TextEncoding::Utf16BE;
-        text = QStringDecoder(QStringConverter::Utf16BE).decode(bytes.mid(2));
+        text = decodeAfterMark(QStringConverter::Utf16BE, bytes.mid(2));
     } else {
         text = decodeAnsi(bytes);
     }
     out.lineBreak = detectLineBreak(text);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    out.text = text;
+    out.text = withLfLineEnds(text);
     return out;
 }
 
 QByteArray encodeText(const DecodedText& text) {
     static const char* const lineEnds[] = {"\r\n", "\n", "\r"};
-    QString body = text.text;
-    body.replace(QLatin1Char('\n'), QLatin1String(lineEnds[int(text.lineBreak)]));
+    const QString body = withLineEnds(text.text, QLatin1String(lineEnds[int(text.lineBreak)]));
     switch (text.encoding) {
     case TextEncoding::Utf8:
         return QByteArray("\xEF\xBB\xBF") + body.toUtf8();

@@ -41,6 +41,14 @@ private slots:
                                << LineBreak::CrLf;
         QTest::newRow("utf-8 mark only")
             << QByteArray("\xEF\xBB\xBF") << QString() << TextEncoding::Utf8 << LineBreak::CrLf;
+        // Only the first mark is the file's: a second one is text (U+FEFF) and stays.
+        const QString nbsp = QStringLiteral("\uFEFFx");
+        QTest::newRow("utf-8 mark twice") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << nbsp
+                                          << TextEncoding::Utf8 << LineBreak::CrLf;
+        QTest::newRow("utf-16 LE mark twice") << QByteArray("\xFF\xFE\xFF\xFEx\0", 6) << nbsp
+                                              << TextEncoding::Utf16LE << LineBreak::CrLf;
+        QTest::newRow("utf-16 BE mark twice") << QByteArray("\xFE\xFF\xFE\xFF\0x", 6) << nbsp
+                                              << TextEncoding::Utf16BE << LineBreak::CrLf;
     }
     void decodes() {
         QFETCH(QByteArray, bytes);
