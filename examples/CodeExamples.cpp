@@ -29,6 +29,10 @@ constexpr int SearchBarHeight = 48;
 constexpr int SearchBoxMargin = 8;
 constexpr int SearchButtonWidth = 192;
 constexpr int SearchLength = 8;
+// A header field shows one line of the panel, far fewer characters than this.
+// A file without line ends would put all of itself there, and a selectable
+// label lays out all of its text on a click: minutes for a 50 MB file.
+constexpr qsizetype HeaderFieldLimit = 4096;
 
 } // namespace
 
@@ -201,9 +205,9 @@ bool CodeExamples::openExample(const QString& title) {
     host_.BitBtn1->hide();
     host_.BitBtn2->hide();
     host_.AuthorInfo->show();
-    host_.AuthorName->setText(example.header[0]);
-    host_.AuthorEmail->setText(example.header[1]);
-    host_.AuthorWebsite->setText(example.header[2]);
+    host_.AuthorName->setText(example.header[0].left(HeaderFieldLimit));
+    host_.AuthorEmail->setText(example.header[1].left(HeaderFieldLimit));
+    host_.AuthorWebsite->setText(example.header[2].left(HeaderFieldLimit));
     display->setReadOnly(true);
     return true;
 }

@@ -269,6 +269,8 @@ private slots:
             QCOMPARE(messages.errors, QStringList());
             QCOMPARE(home->Label1->text(), title);
             QVERIFY(home->SynMemo1->isReadOnly());
+            // The header fields take a click (they are selectable).
+            QTest::mouseClick(home->AuthorName, Qt::LeftButton);
         }
         verifyContentUnchanged();
     }
