@@ -8,7 +8,6 @@
 #include <QTest>
 #include <QUrl>
 #include <QXmlStreamReader>
-#include <QtEndian>
 
 #include <cctype>
 
@@ -201,14 +200,18 @@ QStringList words(const QString& text) {
 // Entry names of a zip archive read from its central directory; empty when
 // the directory or a local header it points to is not where it should be.
 QStringList zipEntryNames(const QByteArray& zip) {
-    const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(zip.constData() + at); };
-    const auto u32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(zip.constData() + at); };
+    // Bytes past the end read as 0, so a damaged archive cannot read out of bounds.
+    const auto byte = [&](qsizetype at) {
+        return at >= 0 && at < zip.size() ? quint32(uchar(zip[at])) : 0u;
+    };
+    const auto u16 = [&](qsizetype at) { return byte(at) | byte(at + 1) << 8; };
+    const auto u32 = [&](qsizetype at) { return u16(at) | u16(at + 2) << 16; };
     const qsizetype end = zip.lastIndexOf(QByteArray("PK\x05\x06", 4));
     if (end < 0 || end + 22 > zip.size())
         return {};
     QStringList names;
     qsizetype at = u32(end + 16);
-    for (int entry = 0; entry < u16(end + 10); ++entry) {
+    for (quint32 entry = 0; entry < u16(end + 10); ++entry) {
         if (at + 46 > end || zip.mid(at, 4) != QByteArray("PK\x01\x02", 4))
             return {};
         const quint16 nameLength = u16(at + 28);
