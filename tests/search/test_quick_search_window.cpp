@@ -2,7 +2,9 @@
 #include "app/QuickSearch.h"
 #include "app/Unit_Home.h"
 #include "widgets/CodeDisplay.h"
+#include "widgets/Controls.h"
 #include "widgets/PageStack.h"
+#include "widgets/RichTextZoom.h"
 #include "widgets/SearchSource.h"
 #include "widgets/WebDisplay.h"
 
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -32,10 +35,14 @@ public:
     void openSearchItem(int key) override { opened << key; }
 };
 
-qreal pointSizeAt(QTextEdit* edit, int position) {
+QTextCharFormat formatAt(QTextEdit* edit, int position) {
     QTextCursor cursor(edit->document());
     cursor.setPosition(position);
-    return cursor.charFormat().fontPointSize();
+    return cursor.charFormat();
+}
+
+qreal pointSizeAt(QTextEdit* edit, int position) {
+    return formatAt(edit, position).fontPointSize();
 }
 
 } // namespace
@@ -119,6 +126,30 @@ private slots:
         QCOMPARE(pointSizeAt(text, 1), designed * 1.1);
         QTest::keyClick(home, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(pointSizeAt(text, 1), designed);
+    }
+
+    // Snippets are written with pixel-sized fonts, and the display's own font is
+    // pixel-sized too: zooming out once gave them negative point sizes.
+    void zoomScalesTextWrittenInPixels() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("size")));
+        QTextEdit edit;
+        edit.setFont(designFont(QStringLiteral("Tahoma"), 15));
+        QTextCursor cursor(edit.document());
+        cursor.insertText(QStringLiteral("plain "));
+        QTextCharFormat large;
+        large.setFont(designFont(QStringLiteral("Courier New"), 20));
+        cursor.insertText(QStringLiteral("large"), large);
+        RichTextZoom zoom(&edit);
+        const struct {
+            qreal factor;
+            int plain;
+            int large;
+        } steps[] = {{0.8, 12, 16}, {0.5, 8, 10}, {2.0, 30, 40}, {1.0, 15, 20}};
+        for (const auto& step : steps) {
+            zoom.setFactor(step.factor);
+            QCOMPARE(formatAt(&edit, 1).font().pixelSize(), step.plain);
+            QCOMPARE(formatAt(&edit, 8).font().pixelSize(), step.large);
+        }
     }
 
     void zoomKeysOnTheCodeAndWebDisplays() {
