@@ -1,6 +1,7 @@
 #include "rtl/RtlReference.h"
 
 #include "core/ContentPaths.h"
+#include "core/MemoText.h"
 #include "core/RtlCatalogue.h"
 #include "core/RtlFilter.h"
 #include "core/TextDecoding.h"
@@ -172,11 +173,13 @@ void RtlReference::Label_RTL_Name_2Click(RtlCell* sender) {
     if (!load(ContentPaths::rtlSnippetRelativePath(name),
               [&page](const QString& text) { page.SynMemo2->setText(text); }))
         return;
-    if (!load(ContentPaths::rtlOutputRelativePath(name),
-              [&page](const QString& text) { page.Memo_RTL_Output->setPlainText(text); }))
+    if (!load(ContentPaths::rtlOutputRelativePath(name), [&page](const QString& text) {
+            page.Memo_RTL_Output->setPlainText(memoDisplayText(text));
+        }))
         return;
-    load(ContentPaths::rtlDescriptionRelativePath(name),
-         [&page](const QString& text) { page.Memo_RTL_Description->setPlainText(text); });
+    load(ContentPaths::rtlDescriptionRelativePath(name), [&page](const QString& text) {
+        page.Memo_RTL_Description->setPlainText(memoDisplayText(text));
+    });
 }
 
 void RtlReference::SynMemo2DropFiles() {

@@ -314,8 +314,6 @@ private slots:
         QFETCH(int, outcome);
         if (skipUnreadable(damage))
             QSKIP("permissions do not stop this user");
-        if (bytes.size() >= HugeSize)
-            QSKIP("open fault: the description memo takes minutes to lay out a 50 MB line");
         const QString name = QStringLiteral("AnsiPos");
         // The description is the last of the three loads: all run before it.
         const QString path =
@@ -332,6 +330,10 @@ private slots:
             QCOMPARE(messages.errors, QStringList());
             if (damage == int(Damage::Empty))
                 QCOMPARE(description->toPlainText(), QString());
+            // A 50 MB line is shown in pieces, but whole.
+            if (bytes.size() >= HugeSize)
+                QCOMPARE(description->toPlainText().remove(QLatin1Char('\n')),
+                         QString::fromLatin1(bytes));
         }
         verifyContentUnchanged();
     }
