@@ -108,4 +108,64 @@ QPixmap checkBox(int size, bool ticked) {
     return pixmap;
 }
 
+QPixmap okTick(int size) {
+    QPixmap pixmap = transparent(QSize(size, size));
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 140, 0), size / 6.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(size * 0.18, size * 0.52), QPointF(size * 0.4, size * 0.76),
+                              QPointF(size * 0.82, size * 0.24)}));
+    return pixmap;
+}
+
+QPixmap cancelCross(int size) {
+    QPixmap pixmap = transparent(QSize(size, size));
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(200, 0, 0), size / 6.0, Qt::SolidLine, Qt::RoundCap));
+    const qreal near = size * 0.22, far = size * 0.78;
+    p.drawLine(QPointF(near, near), QPointF(far, far));
+    p.drawLine(QPointF(far, near), QPointF(near, far));
+    return pixmap;
+}
+
+QPixmap folder(int size) {
+    QPixmap pixmap = transparent(QSize(size, size));
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(150, 110, 20), 1));
+    p.setBrush(QColor(240, 200, 90));
+    QPainterPath shape;
+    shape.moveTo(size * 0.08, size * 0.22);
+    shape.lineTo(size * 0.4, size * 0.22);
+    shape.lineTo(size * 0.48, size * 0.32);
+    shape.lineTo(size * 0.92, size * 0.32);
+    shape.lineTo(size * 0.92, size * 0.82);
+    shape.lineTo(size * 0.08, size * 0.82);
+    shape.closeSubpath();
+    p.drawPath(shape);
+    return pixmap;
+}
+
+QPixmap document(int size) {
+    QPixmap pixmap = transparent(QSize(size, size));
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.setBrush(Qt::white);
+    const qreal left = size * 0.2, right = size * 0.8, top = size * 0.08, bottom = size * 0.92;
+    const qreal fold = size * 0.22;
+    QPainterPath page;
+    page.moveTo(left, top);
+    page.lineTo(right - fold, top);
+    page.lineTo(right, top + fold);
+    page.lineTo(right, bottom);
+    page.lineTo(left, bottom);
+    page.closeSubpath();
+    p.drawPath(page);
+    p.drawPolyline(QPolygonF({QPointF(right - fold, top), QPointF(right - fold, top + fold),
+                              QPointF(right, top + fold)}));
+    return pixmap;
+}
+
 } // namespace Pictures

@@ -2,12 +2,13 @@
 
 #include "platform/Shell.h"
 #include "widgets/Controls.h"
+#include "widgets/Pictures.h"
 #include "windows/Contacts.h"
 
 #include <QFrame>
+#include <QIcon>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -156,7 +157,7 @@ TForm2::TForm2(QWidget* mainWindow)
     buildNotebook(panel);
 
     BitBtn1 = makeButton(this, QStringLiteral("BitBtn1"), QStringLiteral("OK"), font());
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtn1->setIcon(QIcon(Pictures::okTick(16)));
     BitBtn1->setGeometry((width() - 105) / 2, 387, 105, 25);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
 }

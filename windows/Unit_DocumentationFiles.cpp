@@ -4,9 +4,10 @@
 #include "platform/Shell.h"
 #include "widgets/Controls.h"
 #include "widgets/DockLayout.h"
+#include "widgets/Pictures.h"
 
 #include <QFileInfo>
-#include <QStyle>
+#include <QIcon>
 
 namespace {
 
@@ -74,8 +75,8 @@ TForm6::TForm6(QWidget* mainWindow, const QString& contentRoot)
         QPushButton* button = makeButton(this, QLatin1String(document.name),
                                          QLatin1String(document.caption), buttonFont);
         button->setGeometry(document.place);
-        button->setIcon(style()->standardIcon(
-            &document == &Documents[FolderIndex] ? QStyle::SP_DirIcon : QStyle::SP_FileIcon));
+        button->setIcon(QIcon(&document == &Documents[FolderIndex] ? Pictures::folder(16)
+                                                                   : Pictures::document(16)));
         connect(button, &QPushButton::clicked, this, document.click);
         this->*document.button = button;
     }

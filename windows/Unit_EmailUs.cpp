@@ -3,13 +3,14 @@
 #include "platform/Shell.h"
 #include "widgets/Controls.h"
 #include "widgets/DockLayout.h"
+#include "widgets/Pictures.h"
 #include "windows/Contacts.h"
 #include "windows/Unit_About.h"
 
 #include <QComboBox>
+#include <QIcon>
 #include <QPlainTextEdit>
 #include <QShowEvent>
-#include <QStyle>
 
 QString SubjectPrefix;
 
@@ -70,7 +71,7 @@ TForm3::TForm3(QWidget* mainWindow, const TForm2& about)
         makeButton(Panel2, QStringLiteral("SendEmail7"), QStringLiteral("Send Email"), tahoma(16));
     SendEmail7->setGeometry(width() - 2 * 153 - 4, 1, 153, 39);
     BitBtn1 = makeButton(Panel2, QStringLiteral("BitBtn1"), QStringLiteral("Cancel"), tahoma(11));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    BitBtn1->setIcon(QIcon(Pictures::cancelCross(16)));
     BitBtn1->setGeometry(width() - 153 - 2, 1, 153, 39);
     connect(SendEmail7, &QPushButton::clicked, this, &TForm3::SendEmail7Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);

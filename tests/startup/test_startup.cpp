@@ -40,12 +40,17 @@ const QRegularExpression openGlLibrary(
         R"([^/\s]*(libGLX_|libEGL_|_dri\.so|libgallium|libLLVM|libglapi|libQt6OpenGL|qxcb-glx|qxcb-egl)[^/\s]*$)"),
     QRegularExpression::MultilineOption);
 
-QStringList loadedOpenGlLibraries() {
+// Qt's image format plugins: loading them all (about 4 million instructions) is
+// what a first look into the desktop's icon theme costs.
+const QRegularExpression imageFormatPlugin(QStringLiteral(R"(/imageformats/[^/\s]+$)"),
+                                           QRegularExpression::MultilineOption);
+
+QStringList loadedLibraries(const QRegularExpression& pattern) {
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly))
         return {QStringLiteral("(cannot read /proc/self/maps)")};
     QStringList found;
-    auto it = openGlLibrary.globalMatch(QString::fromLocal8Bit(maps.readAll()));
+    auto it = pattern.globalMatch(QString::fromLocal8Bit(maps.readAll()));
     while (it.hasNext()) {
         const QString name = it.next().captured(0);
         if (!found.contains(name))
@@ -132,9 +137,15 @@ private slots:
         // The window is mapped and painted; give late start-up steps their turn.
         QTest::qWait(200);
         QVERIFY(!home_->WebBrowser1->isCreated());
-        const QStringList loaded = loadedOpenGlLibraries();
+        const QStringList loaded = loadedLibraries(openGlLibrary);
         QVERIFY2(loaded.isEmpty(), qPrintable(loaded.join(QLatin1String(", "))));
         QVERIFY(!QOpenGLContext::globalShareContext());
+    }
+
+    // Every picture of the windows is drawn, so start-up reads no image format.
+    void startsWithoutImagePlugins() {
+        const QStringList loaded = loadedLibraries(imageFormatPlugin);
+        QVERIFY2(loaded.isEmpty(), qPrintable(loaded.join(QLatin1String(", "))));
     }
 
     void rendersLocalPage() {
