@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #ifdef Q_OS_LINUX
 #include <ctime>
 #include <unistd.h>
@@ -77,10 +78,14 @@ protected:
                             probeClockMs(), cpuMs(), residentKb(), peakResidentKb());
                 std::fflush(stdout);
                 QCoreApplication::instance()->removeEventFilter(this);
-                if (then_)
+                if (then_) {
                     then_();
-                else
-                    QCoreApplication::exit(0);
+                    return;
+                }
+                // Ends here, so that an instruction count of the whole process
+                // (bench/count-startup) stops at the first frame, without teardown.
+                std::fflush(stderr);
+                std::_Exit(0);
             });
         }
         return false;

@@ -7,7 +7,7 @@
 //   mapped ms=<first expose of a window> cpu-ms=<processor time used> rss-kb=<resident memory>
 //   first-paint ms=<first painted frame> cpu-ms=... rss-kb=... vmhwm-kb=<peak resident memory>
 // to standard output, then runs afterFirstPaint if given (which must end the
-// application itself) or exits with code 0. Otherwise it does nothing.
+// application itself) or ends the process at once with code 0 (no teardown). Otherwise it does nothing.
 // Times count from CODALUNE_BENCH_T0_NS (the monotonic clock, in ns, read by
 // the benchmark just before it started this process) or else from the
 // process's start as the system records it (10 ms steps).
