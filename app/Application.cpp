@@ -42,15 +42,37 @@ Application::Application() {
     QGuiApplication::setDesktopFileName(QStringLiteral("codalune"));
     registerFonts();
     home_ = std::make_unique<TForm_Home>();
+    // The side windows cost about a sixth of the start-up and the first screen
+    // shows none of them: each is made when it is first looked up.
+    home_->setSideWindowMaker([this](const QString& name) { return makeSideWindow(name); });
+}
+
+namespace {
+template <typename Window, typename... Args>
+SideWindow* made(std::unique_ptr<Window>& window, Args&&... args) {
+    if (!window)
+        window = std::make_unique<Window>(std::forward<Args>(args)...);
+    return window.get();
+}
+} // namespace
+
+SideWindow* Application::makeSideWindow(const QString& name) {
     QWidget* main = home_.get();
-    about_ = std::make_unique<TForm2>(main);
-    emailUs_ = std::make_unique<TForm3>(main, *about_);
-    documentation_ = std::make_unique<TForm6>(main);
-    settings_ = std::make_unique<TForm7>(main);
-    picture_ = std::make_unique<TForm8>(main);
-    game_ = std::make_unique<TForm9>(*home_);
-    home_->setSideWindows({about_.get(), emailUs_.get(), documentation_.get(), settings_.get(),
-                           picture_.get(), game_.get()});
+    if (name == QLatin1String("Form2"))
+        return made(about_, main);
+    if (name == QLatin1String("Form3")) {
+        made(about_, main);
+        return made(emailUs_, main, *about_);
+    }
+    if (name == QLatin1String("Form6"))
+        return made(documentation_, main);
+    if (name == QLatin1String("Form7"))
+        return made(settings_, main);
+    if (name == QLatin1String("Form8"))
+        return made(picture_, main);
+    if (name == QLatin1String("Form9"))
+        return made(game_, *home_);
+    return nullptr;
 }
 
 // Members go in reverse order: the side windows before the main window they centre on.

@@ -3,6 +3,8 @@
 #include <memory>
 
 class Host;
+class QString;
+class SideWindow;
 class TForm_Home;
 class TForm2;
 class TForm3;
@@ -11,8 +13,8 @@ class TForm7;
 class TForm8;
 class TForm9;
 
-// Start-up: the application title, the fonts, and the seven windows in
-// their fixed order, all hidden until shown.
+// Start-up: the application title, the fonts and the main window; the six
+// side windows are made on their first lookup, all hidden until shown.
 class Application {
 public:
     // Settings that must be made before the QApplication exists.
@@ -29,6 +31,8 @@ public:
     void start();
 
 private:
+    SideWindow* makeSideWindow(const QString& name);
+
     std::unique_ptr<TForm_Home> home_;
     std::unique_ptr<TForm2> about_;
     std::unique_ptr<TForm3> emailUs_;

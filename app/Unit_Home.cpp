@@ -477,6 +477,18 @@ bool TForm_Home::isFullScreenMode() const {
     return Image19->isHidden();
 }
 
+SideWindow* TForm_Home::sideWindow(const QString& name) {
+    if (auto* window = findChild<SideWindow*>(name, Qt::FindDirectChildrenOnly))
+        return window;
+    return makeSideWindow_ ? makeSideWindow_(name) : nullptr;
+}
+
+SideWindows TForm_Home::sideWindows() {
+    return {sideWindow(QStringLiteral("Form2")), sideWindow(QStringLiteral("Form3")),
+            sideWindow(QStringLiteral("Form6")), sideWindow(QStringLiteral("Form7")),
+            sideWindow(QStringLiteral("Form8")), sideWindow(QStringLiteral("Form9"))};
+}
+
 // --- start-up ---------------------------------------------------------------
 
 void TForm_Home::FormCreate() {
@@ -784,16 +796,16 @@ void TForm_Home::ShowWebPage(const QString& address, const QString& caption,
 }
 
 void TForm_Home::OpenSettings1Click() {
-    sideWindows_.settings->showWindow();
+    sideWindow(QStringLiteral("Form7"))->showWindow();
 }
 void TForm_Home::EmailUs1Click() {
-    sideWindows_.emailUs->showWindow();
+    sideWindow(QStringLiteral("Form3"))->showWindow();
 }
 void TForm_Home::About1Click() {
-    sideWindows_.about->showWindow();
+    sideWindow(QStringLiteral("Form2"))->showWindow();
 }
 void TForm_Home::DocumentationFiles1Click() {
-    sideWindows_.documentation->showWindow();
+    sideWindow(QStringLiteral("Form6"))->showWindow();
 }
 
 void TForm_Home::Timer2Timer() {

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class ClickLabel;
@@ -33,7 +34,7 @@ class TestPapersPage;
 class WebDisplay;
 class WebLinks;
 
-// The side windows, created after the main window in this order.
+// The side windows by their classes. Each is made on its first lookup.
 struct SideWindows {
     SideWindow* about = nullptr;         // TForm2
     SideWindow* emailUs = nullptr;       // TForm3
@@ -52,8 +53,12 @@ public:
     explicit TForm_Home(QWidget* parent = nullptr);
     ~TForm_Home() override;
 
-    void setSideWindows(const SideWindows& windows) { sideWindows_ = windows; }
-    const SideWindows& sideWindows() const { return sideWindows_; }
+    // Makes the side window of a name; the application owns what it makes.
+    using SideWindowMaker = std::function<SideWindow*(const QString& name)>;
+    void setSideWindowMaker(SideWindowMaker maker) { makeSideWindow_ = std::move(maker); }
+    SideWindow* sideWindow(const QString& name) override;
+    // All six, made now where not made yet.
+    SideWindows sideWindows();
 
     // Shared operations.
     QWidget* mainWindow() override { return this; }
@@ -161,7 +166,7 @@ private:
 
     PageStack* pages_ = nullptr;
     PageStack* displays_ = nullptr;
-    SideWindows sideWindows_;
+    SideWindowMaker makeSideWindow_;
     std::unique_ptr<SettingsStartup> settingsStartup_;
     std::unique_ptr<VersionAndPrinting> versionAndPrinting_;
     bool shownOnce_ = false;

@@ -312,8 +312,7 @@ void ShellDemonstrations::runSnippetSequence(const CodeDemo& demo) {
                                     demo.parameters, QString(), Shell::SW_SHOWNORMAL);
         break;
     case Operation::ShowPictureWindow:
-        if (auto* picture = host_.mainWindow()->findChild<SideWindow*>(QStringLiteral("Form8"),
-                                                                       Qt::FindDirectChildrenOnly))
+        if (SideWindow* picture = host_.sideWindow(QStringLiteral("Form8")))
             picture->showWindow();
         break;
     }

@@ -65,8 +65,7 @@ ProgrammingGames::ProgrammingGames(Host& home) : QObject(home.mainWindow()), hom
 }
 
 TForm9& ProgrammingGames::startProblem(const ClickLabel* entry) {
-    auto* game =
-        home_.mainWindow()->findChild<TForm9*>(QStringLiteral("Form9"), Qt::FindDirectChildrenOnly);
+    auto* game = static_cast<TForm9*>(home_.sideWindow(QStringLiteral("Form9")));
     game->showWindow();
     game->ProblemName->setText(problemCaption(entry->text()));
     game->Edit1->clear();

@@ -9,6 +9,7 @@ class QPushButton;
 class QScrollArea;
 class QTextEdit;
 class QWidget;
+class SideWindow;
 class WebDisplay;
 
 // What the left menu and the topics (rtl/, examples/, links/, games/, demos/,
@@ -24,6 +25,8 @@ public:
 
     // The main window itself: parent of pages, owner of dialogs and shell calls.
     virtual QWidget* mainWindow() = 0;
+    // A side window by its name ("Form2" ... "Form9"), made on its first lookup.
+    virtual SideWindow* sideWindow(const QString& name) = 0;
 
     // Brings the rich-text ("RichEdit"), web ("WebBrowser") or code ("SynMemo")
     // display to front and resets the shared parts of the right-hand area.

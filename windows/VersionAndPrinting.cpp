@@ -3,13 +3,13 @@
 #include "platform/Shell.h"
 #include "widgets/Host.h"
 #include "widgets/Messages.h"
+#include "widgets/SideWindow.h"
 
 #include <QLabel>
 #include <QWidget>
 
 QWidget* VersionAndPrinting::sideWindow(const char* name) const {
-    // Side windows are the main window's own children, named after their class.
-    return host_.mainWindow()->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    return host_.sideWindow(QLatin1String(name));
 }
 
 void VersionAndPrinting::ShowVersion1Click() {

@@ -89,15 +89,15 @@ private slots:
         QVERIFY(!maps.readAll().contains("WebEngineCore"));
 #endif
         QVERIFY(!home->ExecuteMode);
-        // Side windows exist, hidden.
+        // No side window is made at start-up; the lookup by name makes it, hidden.
         for (const char* name : {"Form2", "Form3", "Form6", "Form7", "Form8", "Form9"}) {
-            bool found = false;
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String(name)) {
-                    found = true;
-                    QVERIFY2(w->isHidden(), name);
-                }
-            QVERIFY2(found, name);
+                QVERIFY2(w->objectName() != QLatin1String(name), name);
+            QWidget* window = home->sideWindow(QLatin1String(name));
+            QVERIFY2(window, name);
+            QCOMPARE(window->objectName(), QLatin1String(name));
+            QVERIFY2(window->isHidden(), name);
+            QCOMPARE(home->sideWindow(QLatin1String(name)), window);
         }
         home->CodeEditor1Click();
         QCOMPARE(int(home->SynMemo1->options()), 40632752);

@@ -5,6 +5,7 @@
 #include "support/RecordingMessages.h"
 #include "support/RecordingShell.h"
 #include "widgets/Controls.h"
+#include "widgets/SideWindow.h"
 
 #include <QTest>
 #include <QTextBlock>
@@ -34,6 +35,9 @@ struct DemoFixture {
 
     template <typename T> T* find(const QString& name) {
         T* widget = home->findChild<T*>(name);
+        // Side windows are made on their first lookup.
+        if (!widget)
+            widget = dynamic_cast<T*>(home->sideWindow(name));
         if (!widget)
             qFatal("no control named %s", qPrintable(name));
         return widget;

@@ -82,7 +82,7 @@ private slots:
     void init() {
         app = std::make_unique<Application>();
         home = &app->home();
-        game = find<TForm9>(home, "Form9");
+        game = static_cast<TForm9*>(home->sideWindow(QStringLiteral("Form9")));
         messages = std::make_unique<PaintWatchingMessages>();
         messages->watched = game->FormColor;
         app->start();

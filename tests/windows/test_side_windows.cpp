@@ -84,9 +84,8 @@ private slots:
     void captions() {
         QFETCH(QString, window);
         QFETCH(QString, caption);
-        QWidget* w = window == QLatin1String("Form_Home")
-                         ? static_cast<QWidget*>(home)
-                         : home->findChild<QWidget*>(window, Qt::FindDirectChildrenOnly);
+        QWidget* w = window == QLatin1String("Form_Home") ? static_cast<QWidget*>(home)
+                                                          : home->sideWindow(window);
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), caption);
         QCOMPARE(w->windowFilePath(), QString());
