@@ -17,6 +17,48 @@ private slots:
     void init() { startApplication(); }
     void cleanup() { endApplication(); }
 
+    // Every control the left menu's design names is found by its name through
+    // the lookup the handlers use, in a freshly started window, whether or not
+    // its section has been opened: controls built later must still be found.
+    void everyDesignedNameFound() {
+        static const char* const names[] = {
+            // the sections: panel, caption bar, plus and minus pictures, "Next", "Show All"
+            "Panel_Tutorials", "Panel40", "Image3", "Image4", "Button25", "Panel_CodeExamples",
+            "Panel6", "Image5", "Image6", "BitBtn13", "Button42", "Panel_TestPapers", "Panel29",
+            "Image18", "Image17", "Button48", "Panel_References", "Panel9", "Image2", "Image1",
+            "Button1", "Panel_YouTube", "Panel46", "Image8", "Image7", "Button43", "Panel_EBooks",
+            "Panel44", "Image10", "Image9", "BitBtn20", "Button44", "Panel_Apps", "Panel42",
+            "Image12", "Image11", "BitBtn8", "Button45", "Panel_Programming_Games", "Panel48",
+            "Image14", "Image13", "Button46", "Panel_RTL", "Panel73", "Image16", "Image15",
+            "Button47",
+            // the bodies and their pages
+            "PageControl3", "CodeExamples", "Panel14", "Panel22", "Panel27", "Panel28", "Panel30",
+            "Panel35", "Panel13", "Panel20", "Panel_References1", "Panel7", "BitBtn9", "BitBtn5",
+            "Panel15", "Panel21", "PageControl4", "PageControl2", "Panel43", "Panel32",
+            "PageControl7", "Panel3", "Panel45", "PageControl6",
+            // the full-page lists: scroll box, title bar, close button, own parts
+            "ScrollBox_References", "Panel56", "BitBtn10", "Panel55", "Panel54",
+            "ScrollBox_Tutorials", "Panel10", "BitBtn3", "ScrollBox_CodeExamples", "Panel59",
+            "BitBtn4", "ScrollBox_YouTube", "Panel57", "BitBtn11", "ScrollBox_EBooks", "Panel64",
+            "BitBtn12", "PageControl10", "ScrollBox_DelphiApps", "Panel69", "BitBtn14",
+            "PageControl11", "ScrollBox_ProgrammingGames", "Panel70", "BitBtn16", "ScrollBox_RTL1",
+            "Panel77", "BitBtn18", "ScrollBox_RTL2", "ScrollBox_RTL_Display"};
+        auto missing = [this] {
+            QStringList absent;
+            for (const char* name : names) {
+                if (!home->mainWindow()->findChild<QWidget*>(QLatin1String(name)))
+                    absent << QLatin1String(name);
+            }
+            return absent;
+        };
+        QCOMPARE(missing(), QStringList());
+        for (int i = 0; i < LeftMenu::SectionCount; ++i) {
+            QTest::mouseClick(menu->section(LeftMenu::Section(i)).bar, Qt::LeftButton);
+            QVERIFY(menu->isOpen(LeftMenu::Section(i)));
+            QCOMPARE(missing(), QStringList());
+        }
+    }
+
     void allSectionsClosedAtStart() {
         for (int i = 0; i < LeftMenu::SectionCount; ++i) {
             const auto& s = menu->section(LeftMenu::Section(i));
