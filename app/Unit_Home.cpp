@@ -295,6 +295,7 @@ void TForm_Home::buildPanelRight() {
         auto* title = new QLabel(QLatin1String(row.title), AuthorInfo);
         title->setFont(tahoma(15, true));
         title->move(5, top);
+        title->adjustSize(); // a placed label keeps its default width otherwise
         auto* value = new QLabel(QString(28, QLatin1Char('.')), AuthorInfo);
         value->setObjectName(QLatin1String(row.valueName));
         value->setFont(tahoma(15));

@@ -142,6 +142,23 @@ private slots:
         QCOMPARE(about->BitBtn1->size(), QSize(105, 25));
     }
 
+    // Every title of the About window shows whole, its colon included.
+    void aboutTitlesShowWhole() {
+        home->About1Click();
+        int titles = 0;
+        for (int page = 0; page < about->TabbedNotebook1->count(); ++page) {
+            about->TabbedNotebook1->setCurrentIndex(page);
+            for (QLabel* label : about->findChildren<QLabel*>()) {
+                if (!label->isVisible() || !label->text().endsWith(QLatin1Char(':')))
+                    continue;
+                ++titles;
+                const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+                QVERIFY2(label->contentsRect().width() >= textWidth, qPrintable(label->text()));
+            }
+        }
+        QVERIFY(titles >= 3 + 2 + 10 + 7);
+    }
+
     // Every link: what it hands the shell, with the About window as owner.
     void aboutLinks_data() {
         QTest::addColumn<QString>("label");
