@@ -207,6 +207,8 @@ void TForm_Home::buildButtonBar() {
     BitBtn1 =
         makeButton(Panel2, QStringLiteral("BitBtn1"), QStringLiteral("Save File"), tahoma(19));
     BitBtn1->setGeometry(185, 0, 185, 41);
+    BitBtn2->setIcon(QIcon(Pictures::loadFile(20)));
+    BitBtn1->setIcon(QIcon(Pictures::saveFile(20)));
     BitBtn6 = makeButton(Panel2, QStringLiteral("BitBtn6"), QStringLiteral("Execute"), tahoma(19));
     BitBtn7 = makeButton(Panel2, QStringLiteral("BitBtn7"), QStringLiteral("Execute"), tahoma(19));
     BitBtn6->setIcon(QIcon(Pictures::checkBox(20, false)));

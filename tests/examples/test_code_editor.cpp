@@ -335,6 +335,27 @@ private slots:
         QCOMPARE(home->displays().front(), display);
     }
 
+    // "Load File" and "Save File" each carry a small drawn picture of its own.
+    void buttonPictures() {
+        home->CodeEditor1Click();
+        QList<QImage> pictures;
+        for (QPushButton* button : {home->BitBtn2, home->BitBtn1}) {
+            QVERIFY2(!button->icon().isNull(), qPrintable(button->text()));
+            const QSize size = button->iconSize();
+            QVERIFY(size.width() >= 16 && size.height() >= 16);
+            const QImage image = button->icon().pixmap(size).toImage();
+            int drawn = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    drawn += qAlpha(image.pixel(x, y)) > 0;
+            // Neither empty nor a filled square.
+            QVERIFY2(drawn > image.width() * image.height() / 8, qPrintable(button->text()));
+            QVERIFY2(drawn < image.width() * image.height(), qPrintable(button->text()));
+            pictures.append(image);
+        }
+        QVERIFY(pictures[0] != pictures[1]);
+    }
+
     // Alt+O: the shell opens the empty target, that is the start folder,
     // also after loading and saving elsewhere.
     void openFileLocation() {
