@@ -297,13 +297,14 @@ void TForm_Home::buildPanelRight() {
         auto* title = new QLabel(QLatin1String(row.title), AuthorInfo);
         title->setFont(tahoma(15, true));
         title->move(5, top);
-        title->adjustSize(); // a placed label keeps its default width otherwise
+        title->adjustSize(); // a placed label keeps its default size otherwise
         auto* value = new QLabel(QString(28, QLatin1Char('.')), AuthorInfo);
         value->setObjectName(QLatin1String(row.valueName));
         value->setFont(tahoma(15));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->move(174, top);
         value->setMinimumWidth(600);
+        value->adjustSize(); // as high as its title, so the two share a line
         *row.value = value;
         top += 24;
     }

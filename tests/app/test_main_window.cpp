@@ -534,7 +534,8 @@ private slots:
             QCOMPARE(caption->font().pixelSize(), 15);
             QCOMPARE(caption->x(), 5);
             QCOMPARE(values[row]->x(), 174);
-            QCOMPARE(caption->y(), values[row]->y());
+            // On one line with its value.
+            QCOMPARE(caption->geometry().center().y(), values[row]->geometry().center().y());
             const int textWidth = caption->fontMetrics().horizontalAdvance(captions[row]);
             QVERIFY2(caption->contentsRect().width() >= textWidth,
                      qPrintable(QStringLiteral("%1: %2 px for %3 px of text")
