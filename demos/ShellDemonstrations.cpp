@@ -344,6 +344,12 @@ void ShellDemonstrations::chooseAccessory(bool first) {
     QLineEdit* otherField = first ? Edit4 : Edit3;
     const QString& otherPlaceholder = first ? SecondListPlaceholder : FirstListPlaceholder;
     const QString text = list->currentText();
+    // A typed entry name becomes the list's current entry now: when the
+    // field loses the focus, the list then has no choice left to report, so
+    // the choice runs once.
+    const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        list->setCurrentIndex(index);
 
     (first ? Edit3 : Edit4)->setText(text);
     other->setEditText(otherPlaceholder);

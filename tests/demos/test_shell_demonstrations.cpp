@@ -448,6 +448,48 @@ private slots:
         QCOMPARE((firstList ? demos().Edit3 : demos().Edit4)->text(), Separator);
     }
 
+    // Typing a whole entry name into a list is one choice: one start, although
+    // the list's field loses the focus to the display and the list then
+    // reports the entry as chosen.
+    void typedEntryStartsOnce_data() {
+        QTest::addColumn<bool>("firstList");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("Paint in the first list") << true << "Paint";
+        QTest::newRow("Notepad in the second list") << false << "Notepad";
+    }
+    void typedEntryStartsOnce() {
+        QFETCH(bool, firstList);
+        QFETCH(QString, entry);
+        TForm_Home* home = f.home;
+        home->Label7Click();
+        home->BitBtn6Click();
+        QVERIFY(QTest::qWaitForWindowActive(home));
+        QComboBox* list = firstList ? demos().ComboBox3 : demos().ComboBox4;
+        list->lineEdit()->clear();
+        list->lineEdit()->setFocus();
+        QVERIFY(list->lineEdit()->hasFocus());
+        f.shell.calls.clear();
+        f.messages.messages.clear();
+
+        QTest::keyClicks(list->lineEdit(), entry);
+        const QString path = firstList ? PaintPath : NotepadPath;
+        const QList<RecordingShell::Record> expected{
+            firstList ? RecordingShell::shellOpened(home, QStringLiteral("open"), path, QString(),
+                                                    QString(), 1)
+                      : RecordingShell::openedAndWaited(home, path, QString(), QString(), 1)};
+        QCOMPARE(f.shell.calls, expected);
+        QCOMPARE(f.messages.messages,
+                 firstList ? QStringList() : QStringList{entry + QStringLiteral(" terminated")});
+        QVERIFY(!list->lineEdit()->hasFocus());
+        QCOMPARE(demos().AccessoryName, entry);
+        QCOMPARE((firstList ? demos().Edit3 : demos().Edit4)->text(), entry);
+
+        // Leaving the display again reports nothing new.
+        list->setFocus();
+        home->RichEdit1->setFocus();
+        QCOMPARE(f.shell.calls, expected);
+    }
+
     // Every keystroke in a list is a change; text that names no entry shows
     // no snippet and starts nothing, not even the accessory chosen before.
     void typedTextStartsNothing_data() {
