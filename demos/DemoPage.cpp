@@ -1,6 +1,7 @@
 #include "demos/DemoPage.h"
 
 #include "widgets/Controls.h"
+#include "widgets/DockLayout.h"
 #include "widgets/Host.h"
 
 #include <QPushButton>
@@ -72,6 +73,8 @@ void openPage(Host& host, QWidget* page, QPushButton* closeButton, QWidget* butt
     host.AuthorInfo->hide();
     host.setMenuLeftVisible(host.windowWidth() >= WideEnoughForMenu);
     closeButton->hide();
+    // The display's width once the menu has gone or stayed.
+    layOutAncestors(host.RichEdit1);
     buttonBlock->move((host.RichEdit1->width() - buttonBlock->width()) / 2, buttonBlock->y());
 }
 

@@ -43,6 +43,9 @@ struct DemoFixture {
         const int border = home->frameGeometry().width() - home->width();
         home->resize(width - border, 700);
     }
+    // What the display beside the left menu is given: the client width, less
+    // the menu's 398 while the menu stays.
+    int displayWidth(bool menuShown) const { return home->width() - (menuShown ? 398 : 0); }
 };
 
 // A design colour written $BBGGRR.

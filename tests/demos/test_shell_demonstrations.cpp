@@ -83,7 +83,11 @@ private slots:
         QCOMPARE(home->RichEdit1->toPlainText(), QString());
         QCOMPARE(home->RichEdit1->alignment(), Qt::AlignLeft);
         QCOMPARE(home->Label1->text(), QString(169, QLatin1Char('.')));
-        QCOMPARE(home->Panel1->x(), (home->RichEdit1->width() - 823) / 2);
+        // Centred over the display as it is once the menu has gone or stayed.
+        const int display = f.displayWidth(menuShown);
+        QCOMPARE(home->Panel1->x(), (display - 823) / 2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(home->RichEdit1->width(), display);
     }
 
     void toggleLookFollowsModeOnReopen() {
@@ -99,6 +103,30 @@ private slots:
         home->BitBtn7->click();
         QVERIFY(!home->ExecuteMode);
         QVERIFY(!home->BitBtn6->isHidden() && home->BitBtn7->isHidden());
+    }
+
+    // The block's left edge at the designed client width, where the menu
+    // goes, and at 1280, where it stays: half of what the display leaves
+    // beside the block's 823 pixels.
+    void blockAtDesignedWidths_data() {
+        QTest::addColumn<int>("clientWidth");
+        QTest::addColumn<bool>("menuShown");
+        QTest::addColumn<int>("blockLeft");
+        QTest::newRow("1104, the designed width") << 1104 << false << 140;
+        QTest::newRow("1280") << 1280 << true << 29;
+    }
+    void blockAtDesignedWidths() {
+        QFETCH(int, clientWidth);
+        QFETCH(bool, menuShown);
+        QFETCH(int, blockLeft);
+        TForm_Home* home = f.home;
+        home->resize(clientWidth, 672);
+        home->Label17Click(); // the other demonstration page first
+        home->setMenuLeftVisible(!menuShown);
+
+        home->Label7Click();
+        QCOMPARE(home->menuLeftVisible(), menuShown);
+        QCOMPARE(home->Panel1->x(), blockLeft);
     }
 
     void buttons_data() {
