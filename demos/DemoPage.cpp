@@ -1,8 +1,10 @@
 #include "demos/DemoPage.h"
 
+#include "platform/Shell.h"
 #include "widgets/Controls.h"
 #include "widgets/DockLayout.h"
 #include "widgets/Host.h"
+#include "widgets/Messages.h"
 
 #include <QPushButton>
 #include <QTextCursor>
@@ -36,6 +38,13 @@ QTextCharFormat formatOf(Token kind) {
 }
 
 } // namespace
+
+bool runsWindowsPrograms(const QString& shownOnly) {
+    if (Shell::instance().runsWindowsPrograms())
+        return true;
+    Messages::message(shownOnly);
+    return false;
+}
 
 void writeSnippet(QTextEdit* display, const Snippet& snippet) {
     QTextCursor cursor(display->document());

@@ -29,7 +29,7 @@ const QString SecondListPlaceholder = QStringLiteral("Open Windows Accessories -
 
 // What happens to the author lines once the author panel has them.
 enum class AuthorLines { Removed, Emptied };
-enum class Operation { ShellOpen, ShowPictureWindow };
+enum class Operation { ShellOpen, StartWindowsProgram, ShowPictureWindow };
 // Which part of a shell call names a sample that ships in the content folder:
 // the target (opened by its full path there), or the parameters (the program
 // started works in that folder). The samples are found there whatever the
@@ -146,7 +146,7 @@ const QList<ShellDemonstrations::CodeDemo>& ShellDemonstrations::codeDemos() {
          {"//Open a Certain File in Notepad",
           " " + open + "'c:\\windows\\notepad.exe', 'test.bat', nil, SW_SHOWNORMAL);"},
          AuthorLines::Removed,
-         Operation::ShellOpen,
+         Operation::StartWindowsProgram,
          "c:\\windows\\notepad.exe",
          "test.bat",
          Sample::Parameters},
@@ -323,6 +323,10 @@ void ShellDemonstrations::runSnippetSequence(const CodeDemo& demo) {
     if (!host_.ExecuteMode)
         return;
     switch (demo.operation) {
+    case Operation::StartWindowsProgram:
+        if (!Demo::runsWindowsPrograms(Demo::WindowsProgramShown))
+            break;
+        [[fallthrough]];
     case Operation::ShellOpen: {
         const QString target =
             demo.sample == Sample::Target ? ContentPaths::contentFile(demo.target) : demo.target;
@@ -426,11 +430,15 @@ void ShellDemonstrations::OWA2Click() {
 }
 
 void ShellDemonstrations::OWA3Click() {
+    if (!Demo::runsWindowsPrograms(Demo::WindowsProgramShown))
+        return;
     Shell::instance().shellOpen(host_.mainWindow(), QStringLiteral("open"), AccessoryPath,
                                 QString(), QString(), Shell::SW_SHOWNORMAL);
 }
 
 void ShellDemonstrations::OWA4Click() {
+    if (!Demo::runsWindowsPrograms(Demo::WindowsProgramShown))
+        return;
     // A choice made during the wait changes AccessoryName; the messages name
     // the program this wait started.
     const QString name = AccessoryName;

@@ -290,6 +290,63 @@ private slots:
         }
     }
 
+    // Off Windows, Execute shows a demonstration that starts a Windows program
+    // and says so, calling nothing; the snippet is shown as on Windows.
+    void windowsProgramsShownNotRun_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("Open a Certain File in Notepad") << "Button12"
+                                                        << "";
+        QTest::newRow("Paint in the first list") << "ComboBox3"
+                                                 << "Paint";
+        QTest::newRow("Notepad in the second list") << "ComboBox4"
+                                                    << "Notepad";
+    }
+    void windowsProgramsShownNotRun() {
+        QFETCH(QString, control);
+        QFETCH(QString, entry);
+        TForm_Home* home = f.home;
+        home->Label7Click();
+        home->BitBtn6Click();
+        f.shell.windowsShell = false;
+        f.shell.calls.clear();
+        if (entry.isEmpty())
+            f.find<QPushButton>(control)->click();
+        else
+            choose(f.find<QComboBox>(control), entry);
+        QCOMPARE(f.shell.calls, none());
+        QCOMPARE(f.messages.messages, QStringList{WindowsProgramShown});
+        if (entry.isEmpty())
+            QVERIFY(f.home->SynMemo1->text().contains(QStringLiteral("notepad.exe")));
+        else
+            QVERIFY(home->RichEdit1->toPlainText().contains(entry));
+
+        // Execute off: the snippet alone, no message.
+        home->BitBtn7Click();
+        f.messages.messages.clear();
+        if (entry.isEmpty())
+            f.find<QPushButton>(control)->click();
+        else
+            choose(f.find<QComboBox>(control), entry);
+        QCOMPARE(f.messages.messages, QStringList());
+    }
+
+    // Off Windows, documents, folders, mail and web addresses still open.
+    void documentsStillOpenOffWindows() {
+        TForm_Home* home = f.home;
+        home->Label7Click();
+        home->BitBtn6Click();
+        f.shell.windowsShell = false;
+        f.shell.calls.clear();
+        const QStringList buttons{"Button19", "Button18", "Button20", "Button22",
+                                  "Button24", "Button23", "Button10"};
+        for (const QString& button : buttons)
+            f.find<QPushButton>(button)->click();
+        QCOMPARE(f.shell.callsOf(RecordingShell::Call::ShellOpen).size(), buttons.size());
+        QCOMPARE(f.shell.calls.size(), buttons.size());
+        QCOMPARE(f.messages.messages, QStringList());
+    }
+
     void pictureButtonOpensWindowOnlyInExecuteMode() {
         TForm_Home* home = f.home;
         home->Label7Click();

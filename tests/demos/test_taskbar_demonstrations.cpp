@@ -121,15 +121,12 @@ private slots:
     // is after the resize (the menu keeps its visibility: hidden here).
     void blocksFollowTheWindowsWidth() {
         TForm_Home* home = f.home;
-        // The start-up tasks' window state first, then a normal window.
-        QTest::qWait(20);
-        home->showNormal();
         home->resize(1104, 672);
         home->Label17Click();
         QVERIFY(!home->menuLeftVisible());
         for (const auto& [clientWidth, blockLeft] : {std::pair{1280, 228}, std::pair{1104, 140}}) {
             home->resize(clientWidth, 672);
-            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QCOMPARE(home->Panel17->x(), blockLeft);
             QCOMPARE(home->Panel1->x(), blockLeft);
         }
@@ -196,6 +193,15 @@ private slots:
         pushButton->click();
         compareShown(lines);
         QCOMPARE(f.shell.calls, calls);
+        QCOMPARE(f.messages.messages, QStringList());
+
+        // Off Windows: the snippet, and a message instead of the calls.
+        f.shell.windowsShell = false;
+        f.shell.calls.clear();
+        pushButton->click();
+        compareShown(lines);
+        QCOMPARE(f.shell.calls, Records());
+        QCOMPARE(f.messages.messages, QStringList{WindowsTaskbarShown});
     }
 
     // Without a taskbar the calls still go out, with a null window.
