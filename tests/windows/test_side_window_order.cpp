@@ -80,7 +80,7 @@ private slots:
             {"Form7", &TForm_Home::OpenSettings1Click},
             {"Form9", &TForm_Home::Label147Click},
         };
-        auto* side = home->findChild<SideWindow*>(window, Qt::FindDirectChildrenOnly);
+        SideWindow* side = home->sideWindow(window);
         QVERIFY(side);
         if (commands.contains(window))
             (home->*commands[window])();
