@@ -1,5 +1,6 @@
 #include "WebEngineBackend.h"
 
+#include <QQuickWindow>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -43,14 +44,18 @@ public:
 } // namespace
 
 // The application starts without shared OpenGL contexts, so no GL library is
-// loaded until a page is shown. Initialising the engine here, right before its
-// first view, creates the global share context its views need; the first
-// view's page then starts the engine itself.
+// loaded until a page is shown. Without a GPU, Qt Quick's software scene graph
+// draws the views: OpenGL would only run on the processor there, slower and
+// about 40 MB larger. Initialising the engine then creates the global share
+// context its views need where GL is used; the default profile starts the
+// engine's core.
+void WebEngineBackend::start(bool softwareScene) {
+    if (softwareScene)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QtWebEngineQuick::initialize();
+    QWebEngineProfile::defaultProfile();
+}
+
 WebView* WebEngineBackend::createView(QWidget* parent, WebViewEvents events) {
-    static const bool started = [] {
-        QtWebEngineQuick::initialize();
-        return true;
-    }();
-    Q_UNUSED(started);
     return new EngineView(parent, std::move(events));
 }

@@ -1,7 +1,9 @@
 #include "widgets/WebDisplay.h"
 
+#include "core/GraphicsDevice.h"
 #include "core/NetworkError.h"
 #include "core/WebAddress.h"
+#include "widgets/LoadingPlaceholder.h"
 #include "widgets/OfflinePage.h"
 #include "widgets/WebViewBackend.h"
 
@@ -57,12 +59,10 @@ private:
     const bool quiet_;
 };
 
-// Loaded once per process and never unloaded: views made by it live in
-// windows until exit. Null when the plugin is missing or unusable.
-WebViewBackend* backend() {
-    if (replacement)
-        return replacement;
-    static WebViewBackend* const loaded = [] {
+// The plugin's file, found by its metadata alone: finding it maps none of the
+// engine's libraries. Empty when the plugin is missing or unusable.
+const QString& pluginFile() {
+    static const QString found = [] {
         const QString executableDir = QCoreApplication::applicationDirPath();
         const QString folders[] = {executableDir,
                                    executableDir +
@@ -71,16 +71,33 @@ WebViewBackend* backend() {
         for (const QString& folder : folders) {
             // The loader adds the platform's prefix and suffix to the name.
             QPluginLoader loader(folder + QStringLiteral("/codalune_webview"));
-            if (auto* backend = qobject_cast<WebViewBackend*>(loader.instance()))
-                return backend;
-            errors << loader.errorString();
+            if (loader.metaData().value(QLatin1String("IID")).toString() ==
+                QLatin1String(WebViewBackend_iid))
+                return loader.fileName();
+            errors << folder + QStringLiteral(": ") + loader.errorString();
         }
         qWarning("The web display is unavailable: %s",
                  qPrintable(errors.join(QStringLiteral("; "))));
-        return static_cast<WebViewBackend*>(nullptr);
+        return QString();
+    }();
+    return found;
+}
+
+// Loaded once per process and never unloaded: views made by it live in
+// windows until exit. Null when the plugin cannot be loaded.
+WebViewBackend* plugin() {
+    static WebViewBackend* const loaded = [] {
+        QPluginLoader loader(pluginFile());
+        auto* backend = qobject_cast<WebViewBackend*>(loader.instance());
+        if (!backend)
+            qWarning("The web display is unavailable: %s", qPrintable(loader.errorString()));
+        return backend;
     }();
     return loaded;
 }
+
+// Whether the plugin's engine has been started in this process.
+bool engineStarted = false;
 
 } // namespace
 
@@ -91,6 +108,8 @@ void WebDisplay::setBackend(WebViewBackend* backend) {
 WebDisplay::WebDisplay(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    startTimer_.setSingleShot(true);
+    connect(&startTimer_, &QTimer::timeout, this, &WebDisplay::startStep);
 }
 
 WebDisplay::~WebDisplay() {
@@ -99,21 +118,20 @@ WebDisplay::~WebDisplay() {
         delete view_->widget();
 }
 
-bool WebDisplay::createView() {
-    static bool firstView = true;
-    const QuietLateStart quiet(firstView);
-    firstView = false;
-    WebViewBackend* engine = backend();
-    if (!engine)
-        return false;
+void WebDisplay::createView(WebViewBackend* engine) {
     WebViewEvents events;
-    events.loadFinished = [this](bool ok) { emit loadFinished(ok); };
+    events.loadFinished = [this](bool ok) {
+        removePlaceholder();
+        emit loadFinished(ok);
+    };
     events.downloadRequested = [this](const QUrl& url) { emit downloadRequested(url); };
     events.loadFailed = [this](const QUrl& url, int errorCode) { loadFailed(url, errorCode); };
     view_ = engine->createView(this, std::move(events));
     layout()->addWidget(view_->widget());
     view_->setZoomFactor(zoomFactor_);
-    return true;
+    // The view starts drawing under the placeholder, which stays until the page is ready.
+    if (placeholder_)
+        placeholder_->raise();
 }
 
 bool WebDisplay::navigate(const QString& address) {
@@ -126,8 +144,22 @@ bool WebDisplay::navigate(const QString& address) {
         url.setFragment(QStringLiteral("toolbar=0&view=FitH"));
     if (!url.isValid())
         return false;
-    if (!view_ && !createView())
-        return false;
+    if (!view_) {
+        if (replacement) {
+            createView(replacement);
+        } else if (pluginFile().isEmpty()) {
+            return false;
+        } else if (engineStarted && !placeholder_) {
+            createView(plugin());
+        } else {
+            // Only the last request is loaded once the engine runs: the placeholder
+            // page is not needed while the drawn one shows.
+            requested_ = url;
+            if (!placeholder_)
+                beginStart();
+            return true;
+        }
+    }
     requested_ = url;
     if (offline_ && !offline_->isHidden()) {
         offline_->hide();
@@ -135,6 +167,72 @@ bool WebDisplay::navigate(const QString& address) {
     }
     view_->load(url);
     return true;
+}
+
+// The engine's start blocks the window for a while: first the drawn
+// placeholder goes on screen, then the start runs in steps from the event
+// loop, so the window stays responsive between them.
+void WebDisplay::beginStart() {
+    placeholder_ = new LoadingPlaceholder(this);
+    placeholder_->setGeometry(rect());
+    placeholder_->show();
+    placeholder_->raise();
+    step_ = StartStep::LoadPlugin;
+    // A display on screen waits for the placeholder's first painting; one that is
+    // not (or whose painting does not come) starts anyway.
+    connect(placeholder_, &LoadingPlaceholder::painted, this, [this] { startTimer_.start(0); });
+    startTimer_.start(placeholderWaitMs);
+}
+
+void WebDisplay::startStep() {
+    switch (step_) {
+    case StartStep::LoadPlugin: {
+        const QuietLateStart quiet(true);
+        if (!plugin()) {
+            step_ = StartStep::None;
+            removePlaceholder();
+            emit loadFinished(false);
+            return;
+        }
+        step_ = StartStep::StartEngine;
+        break;
+    }
+    case StartStep::StartEngine:
+        if (!engineStarted) {
+            const QuietLateStart quiet(true);
+            plugin()->start(qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") &&
+                            !GraphicsDevice::hasGpu());
+            engineStarted = true;
+        }
+        step_ = StartStep::MakeView;
+        break;
+    case StartStep::MakeView:
+        createView(plugin());
+        step_ = StartStep::Load;
+        break;
+    case StartStep::Load:
+        step_ = StartStep::None;
+        if (!requested_.isEmpty())
+            view_->load(requested_);
+        return;
+    case StartStep::None:
+        return;
+    }
+    startTimer_.start(0);
+}
+
+void WebDisplay::removePlaceholder() {
+    if (!placeholder_)
+        return;
+    placeholder_->hide();
+    placeholder_->deleteLater();
+    placeholder_ = nullptr;
+}
+
+void WebDisplay::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (placeholder_)
+        placeholder_->setGeometry(rect());
 }
 
 // Instead of the engine's own error page, ours: the address, why in plain words,
@@ -152,16 +250,19 @@ void WebDisplay::loadFailed(const QUrl& url, int errorCode) {
                 [this](const QUrl& address) { navigate(address.toString(QUrl::FullyEncoded)); });
     }
     view_->widget()->hide();
+    removePlaceholder();
     offline_->showFor(requested_, NetworkError::plainReason(errorCode));
 }
 
 void WebDisplay::stop() {
     if (view_)
         view_->stop();
+    else
+        requested_.clear();
 }
 
 QUrl WebDisplay::url() const {
-    return view_ ? view_->url() : QUrl();
+    return view_ ? view_->url() : requested_;
 }
 
 void WebDisplay::setZoomFactor(qreal factor) {

@@ -1,4 +1,5 @@
 #include "support/RecordingShell.h"
+#include "widgets/LoadingPlaceholder.h"
 #include "widgets/OfflinePage.h"
 #include "widgets/WebDisplay.h"
 #include "widgets/WebViewBackend.h"
@@ -77,7 +78,7 @@ private slots:
     void initTestCase();
     // Must run first: once started, the engine's processes live until exit.
     void untouchedDisplayStartsNoEngine();
-    void firstNavigationCreatesView();
+    void firstNavigationStartsEngineBehindPlaceholder();
     void loadsLocalPage_data();
     void loadsLocalPage();
     void laterNavigationReplacesEarlier();
@@ -119,13 +120,30 @@ void TestWebDisplay::untouchedDisplayStartsNoEngine() {
     QVERIFY(!engineLoaded());
 }
 
-void TestWebDisplay::firstNavigationCreatesView() {
+void TestWebDisplay::firstNavigationStartsEngineBehindPlaceholder() {
     WebDisplay display;
-    QVERIFY(display.navigate(QStringLiteral("about:blank")));
-    QVERIFY(display.isCreated());
-    QCOMPARE(display.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly),
-             QList<QWidget*>{display.view()->widget()});
-    QCOMPARE(display.url(), QUrl(QStringLiteral("about:blank")));
+    display.resize(400, 300);
+    display.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&display));
+    QSignalSpy finished(&display, &WebDisplay::loadFinished);
+    const QString target = folder_.filePath(QStringLiteral("page one.html"));
+    // As a web-site entry opens: the placeholder page and the target, back to back.
+    QVERIFY(display.navigate(folder_.filePath(QStringLiteral("Loading.html"))));
+    QVERIFY(display.navigate(target));
+    // The drawn placeholder shows at once; the engine starts once it is painted.
+    QVERIFY(display.placeholder());
+    QVERIFY(display.placeholder()->isVisible());
+    QVERIFY(!display.isCreated());
+    QCOMPARE(display.url(), QUrl::fromLocalFile(target));
+
+    QVERIFY(finished.wait(loadTimeoutMs));
+    // Only the last request was loaded: no navigation to the placeholder page.
+    QCOMPARE(finished.first().first().toBool(), true);
+    QCOMPARE(display.view()->title(), QStringLiteral("Page one"));
+    QVERIFY(!display.placeholder());
+    QTRY_COMPARE(display.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly),
+                 QList<QWidget*>{display.view()->widget()});
+    QCOMPARE(finished.count(), 1);
     // The same probes that saw no engine above see it now.
     QVERIFY(childProcessCount() > 0);
     QVERIFY(engineLoaded());
