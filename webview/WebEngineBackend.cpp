@@ -1,5 +1,7 @@
 #include "WebEngineBackend.h"
 
+#include <QCoreApplication>
+#include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineLoadingInfo>
@@ -8,6 +10,12 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+// Qt's own setter of the global share context, exported by Qt GUI; the engine
+// uses it the same way.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+QT_END_NAMESPACE
 
 namespace {
 
@@ -44,15 +52,21 @@ public:
 } // namespace
 
 // The application starts without shared OpenGL contexts, so no GL library is
-// loaded until a page is shown. Without a GPU, Qt Quick's software scene graph
-// draws the views: OpenGL would only run on the processor there, slower and
-// about 40 MB larger. Initialising the engine then creates the global share
-// context its views need where GL is used; the default profile starts the
-// engine's core.
+// loaded until a page is shown. With a GPU, initialising the engine creates
+// the global share context its views need. Without one, OpenGL would only run
+// on the processor: Qt Quick's software scene graph draws the views instead,
+// and the engine, which in this version reads the share context's format
+// whatever draws, gets a context that is never created, so no GL library is
+// loaded at all (the engine then turns its own GL off). The default profile
+// (off the record: nothing on disk) starts the engine's core.
 void WebEngineBackend::start(bool softwareScene) {
-    if (softwareScene)
+    if (softwareScene) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QtWebEngineQuick::initialize();
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        qt_gl_set_global_share_context(new QOpenGLContext(QCoreApplication::instance()));
+    } else {
+        QtWebEngineQuick::initialize();
+    }
     QWebEngineProfile::defaultProfile();
 }
 
