@@ -56,12 +56,17 @@ public:
 // the global share context its views need. Without one, OpenGL would only run
 // on the processor: Qt Quick's software scene graph draws the views instead,
 // and the engine, which in this version reads the share context's format
-// whatever draws, gets a context that is never created, so no GL library is
-// loaded at all (the engine then turns its own GL off). The default profile
-// (off the record: nothing on disk) starts the engine's core.
+// whatever draws, gets a context that is never created (it then turns its own
+// GL off), so no GL implementation is loaded at all. The default profile (off
+// the record: nothing on disk) starts the engine's core.
 void WebEngineBackend::start(bool softwareScene) {
     if (softwareScene) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        // The engine asks the platform whether threaded GL is possible, which on
+        // X loads Mesa and LLVM (about 60 MB) just to answer; the question is read
+        // on first use, so turning the platform's GL off now keeps them out.
+        if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+            qputenv("QT_XCB_GL_INTEGRATION", "none");
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         qt_gl_set_global_share_context(new QOpenGLContext(QCoreApplication::instance()));
     } else {

@@ -1,3 +1,4 @@
+#include "support/ChildProcesses.h"
 #include "support/RecordingShell.h"
 #include "widgets/LoadingPlaceholder.h"
 #include "widgets/OfflinePage.h"
@@ -17,8 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
-
 namespace {
 
 constexpr int loadTimeoutMs = 30000;
@@ -29,24 +28,6 @@ constexpr char copyWithoutPlugin[] = "CODALUNE_WEB_TEST_WITHOUT_PLUGIN";
 bool engineLoaded() {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("WebEngineCore");
-}
-
-// Processes whose parent is this test: the web engine's helpers, once started.
-int childProcessCount() {
-    const QString self = QString::number(getpid());
-    int count = 0;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString& pid : entries) {
-        QFile stat(QStringLiteral("/proc/") + pid + QStringLiteral("/stat"));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        // The parent id is the second field after the parenthesised command name.
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1 && fields.at(1) == self.toLatin1())
-            ++count;
-    }
-    return count;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
