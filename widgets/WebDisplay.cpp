@@ -19,8 +19,11 @@ namespace {
 #define CODALUNE_WEBVIEW_DIR_FROM_EXECUTABLE "."
 #endif
 
-// A backend tests put in place of the plugin.
+// A backend tests put in place of the plugin, and whether it starts as the
+// engine does: in steps, behind the placeholder.
 WebViewBackend* replacement = nullptr;
+bool replacementStartsLater = false;
+bool replacementStarted = false;
 QtMessageHandler previousHandler = nullptr;
 
 // Qt 6.4 warns that the engine starts after the application object, once when
@@ -99,10 +102,20 @@ WebViewBackend* plugin() {
 // Whether the plugin's engine has been started in this process.
 bool engineStarted = false;
 
+WebViewBackend* engine() {
+    return replacement ? replacement : plugin();
+}
+
+bool& started() {
+    return replacement ? replacementStarted : engineStarted;
+}
+
 } // namespace
 
-void WebDisplay::setBackend(WebViewBackend* backend) {
+void WebDisplay::setBackend(WebViewBackend* backend, bool startsLater) {
     replacement = backend;
+    replacementStartsLater = startsLater;
+    replacementStarted = false;
 }
 
 WebDisplay::WebDisplay(QWidget* parent) : QWidget(parent) {
@@ -145,12 +158,12 @@ bool WebDisplay::navigate(const QString& address) {
     if (!url.isValid())
         return false;
     if (!view_) {
-        if (replacement) {
+        if (replacement && !replacementStartsLater) {
             createView(replacement);
-        } else if (pluginFile().isEmpty()) {
+        } else if (!replacement && pluginFile().isEmpty()) {
             return false;
-        } else if (engineStarted && !placeholder_) {
-            createView(plugin());
+        } else if (started() && !placeholder_) {
+            createView(engine());
         } else {
             // Only the last request is loaded once the engine runs: the placeholder
             // page is not needed while the drawn one shows.
@@ -188,7 +201,7 @@ void WebDisplay::startStep() {
     switch (step_) {
     case StartStep::LoadPlugin: {
         const QuietLateStart quiet(true);
-        if (!plugin()) {
+        if (!engine()) {
             step_ = StartStep::None;
             removePlaceholder();
             emit loadFinished(false);
@@ -198,16 +211,16 @@ void WebDisplay::startStep() {
         break;
     }
     case StartStep::StartEngine:
-        if (!engineStarted) {
+        if (!started()) {
             const QuietLateStart quiet(true);
-            plugin()->start(qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") &&
+            engine()->start(qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") &&
                             !GraphicsDevice::hasGpu());
-            engineStarted = true;
+            started() = true;
         }
         step_ = StartStep::MakeView;
         break;
     case StartStep::MakeView:
-        createView(plugin());
+        createView(engine());
         step_ = StartStep::Load;
         break;
     case StartStep::Load:

@@ -46,8 +46,9 @@ public:
     OfflinePage* offlinePage() const { return offline_; }
 
     // Installs a replacement engine for views created from now on (not owned;
-    // tests record navigations with it); nullptr restores the plugin.
-    static void setBackend(WebViewBackend* backend);
+    // tests record navigations with it); nullptr restores the plugin. One that
+    // starts later is started as the plugin's engine is, behind the placeholder.
+    static void setBackend(WebViewBackend* backend, bool startsLater = false);
 
 signals:
     // Forwarded from the view for every finished or failed load.

@@ -118,7 +118,7 @@ void TestWebDisplay::firstNavigationStartsEngineBehindPlaceholder() {
     QCOMPARE(display.url(), QUrl::fromLocalFile(target));
 
     QVERIFY(finished.wait(loadTimeoutMs));
-    // Only the last request was loaded: no navigation to the placeholder page.
+    // The last request is what the engine shows first.
     QCOMPARE(finished.first().first().toBool(), true);
     QCOMPARE(display.view()->title(), QStringLiteral("Page one"));
     QVERIFY(!display.placeholder());
