@@ -67,8 +67,15 @@ void WebEngineBackend::start(bool softwareScene) {
         // on first use, so turning the platform's GL off now keeps them out.
         if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
             qputenv("QT_XCB_GL_INTEGRATION", "none");
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        qt_gl_set_global_share_context(new QOpenGLContext(QCoreApplication::instance()));
+        // A program that set the attribute before its application object already
+        // has a share context, owned by Qt: it is kept.
+        if (!QOpenGLContext::globalShareContext()) {
+            QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+            auto* context = new QOpenGLContext(QCoreApplication::instance());
+            qt_gl_set_global_share_context(context);
+            QObject::connect(context, &QObject::destroyed,
+                             [] { qt_gl_set_global_share_context(nullptr); });
+        }
     } else {
         QtWebEngineQuick::initialize();
     }
