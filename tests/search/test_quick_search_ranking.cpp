@@ -28,6 +28,8 @@ private slots:
             {"RTL", "PosEx", "Function\nLike Pos, starting at an offset"},
             {"RTL", "AnsiContainsStr", "Function\nWhether a text contains a substring"},
             {"RTL", "Composite", "Type\nNot a real entry: holds pos inside a word"},
+            {"RTL", "IntToStr", "Function\nAn integer as text"},
+            {"RTL", "StrToInt", "Function\nText as an integer"},
             {"Example", "Read a text file line by line", "begin\n  ReadLn(F, Line);\nend."},
             {"Example", "Write a text file", "begin\n  WriteLn(F, 'position');\nend."},
             {"Page", "Introduction to Delphi", "The IDE\nA form holds components"},
@@ -42,6 +44,9 @@ private slots:
         QTest::newRow("exact name first, then starts, word starts, substrings, body")
             << "pos" << QStringList{"Pos", "PosEx", "AnsiPos", "Composite", "Write a text file"};
         QTest::newRow("case is ignored") << "ANSIPOS" << QStringList{"AnsiPos"};
+        // Equal lengths, and alphabetical order would put IntToStr first.
+        QTest::newRow("name start beats a word start inside the name")
+            << "str" << QStringList{"StrToInt", "IntToStr", "AnsiContainsStr"};
         QTest::newRow("word start beats substring") << "contains" << QStringList{"AnsiContainsStr"};
         QTest::newRow("all words must be found")
             << "text file read" << QStringList{"Read a text file line by line"};
