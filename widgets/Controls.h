@@ -85,6 +85,19 @@ private:
     bool pressed_ = false;
 };
 
+// A caption that shows its start and ends with "…" when it does not fit,
+// with the whole caption as its tooltip; text() stays the whole caption.
+class CaptionLabel : public ClickLabel {
+    Q_OBJECT
+public:
+    using ClickLabel::ClickLabel;
+    bool fits() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+};
+
 // A captioned panel: caption aligned as given, background colour, font.
 ClickLabel* makePanel(QWidget* parent, const QString& name, const QString& caption, quint32 color,
                       const QFont& font, quint32 fontColor = Colors::Black,
