@@ -173,6 +173,9 @@ void WebLinks::attachOpenLinks(ClickLabel* label) {
     label->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(label, &QWidget::customContextMenuRequested, this, [this, label](const QPoint& at) {
         OpenLink_OnContextPopup(label);
+        // The menu takes the pointer: the entry is left, whatever the platform reports.
+        connect(OpenLinks, &QMenu::aboutToHide, label, &ClickLabel::mouseLeft,
+                Qt::SingleShotConnection);
         OpenLinks->popup(label->mapToGlobal(at));
     });
 }

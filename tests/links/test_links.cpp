@@ -304,6 +304,46 @@ private slots:
         QCOMPARE(find("Label27")->text(), QString("Free Pascal"));
     }
 
+    // An entry leaves the hover colour however the pointer leaves it: through its
+    // right-click menu, or by the entry being hidden under it.
+    void hoverColourEndsWhenTheEntryIsLeft() {
+        const QColor link(0, 0, 0xDE), hover(0, 51, 0);
+        menu->Panel9Click(); // open References
+        QCoreApplication::processEvents();
+        ClickLabel* entry = find("Label8");
+        QVERIFY(entry->isVisible());
+        const QPoint at(4, 4);
+        QTest::mouseMove(entry, at);
+        QMouseEvent move(QEvent::MouseMove, at, entry->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(entry, &move);
+        QCOMPARE(entry->fontColor(), hover);
+
+        // Right click as the platform sends it, then a command chosen in the menu.
+        QTest::mousePress(entry, Qt::RightButton, {}, at);
+        QTest::mouseRelease(entry, Qt::RightButton, {}, at);
+        rightClick(entry);
+        QVERIFY(links->OpenLinks->isVisible());
+        const QPoint item =
+            links->OpenLinks->actionGeometry(links->OpenLinkinyourdefaultapp1).center();
+        QTest::mouseMove(links->OpenLinks, item);
+        QTest::mouseClick(links->OpenLinks, Qt::LeftButton, {}, item);
+        QVERIFY(!links->OpenLinks->isVisible());
+        QCOMPARE(shell.calls.size(), 1);
+        // Collapse and reopen the section from its caption bar.
+        menu->Panel9Click();
+        menu->Panel9Click();
+        QCoreApplication::processEvents();
+        QCOMPARE(entry->fontColor(), link);
+
+        // Under the pointer when its page is turned away.
+        QCoreApplication::sendEvent(entry, &move);
+        QCOMPARE(entry->fontColor(), hover);
+        menu->BitBtn9Click();
+        QVERIFY(entry->isHidden() || !entry->isVisible());
+        QCOMPARE(entry->fontColor(), link);
+    }
+
     void everyRowOpensFromItsEntry_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("fullPage");
