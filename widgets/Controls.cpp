@@ -105,6 +105,12 @@ void ClickLabel::leaveEvent(QEvent* event) {
     emit mouseLeft();
 }
 
+// Hidden under the pointer it is left too, though the platform may send no leave.
+void ClickLabel::hideEvent(QHideEvent* event) {
+    QLabel::hideEvent(event);
+    emit mouseLeft();
+}
+
 bool CaptionLabel::fits() const {
     return fontMetrics().horizontalAdvance(text()) <= contentsRect().width();
 }

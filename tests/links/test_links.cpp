@@ -313,7 +313,6 @@ private slots:
         ClickLabel* entry = find("Label8");
         QVERIFY(entry->isVisible());
         const QPoint at(4, 4);
-        QTest::mouseMove(entry, at);
         QMouseEvent move(QEvent::MouseMove, at, entry->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QCoreApplication::sendEvent(entry, &move);
@@ -326,14 +325,16 @@ private slots:
         QVERIFY(links->OpenLinks->isVisible());
         const QPoint item =
             links->OpenLinks->actionGeometry(links->OpenLinkinyourdefaultapp1).center();
-        QTest::mouseMove(links->OpenLinks, item);
         QTest::mouseClick(links->OpenLinks, Qt::LeftButton, {}, item);
         QVERIFY(!links->OpenLinks->isVisible());
         QCOMPARE(shell.calls.size(), 1);
         // Collapse and reopen the section from its caption bar.
-        menu->Panel9Click();
-        menu->Panel9Click();
+        QWidget* bar = find<QWidget>("Panel9");
+        const QPoint onBar = bar->rect().center();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, onBar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, onBar);
         QCoreApplication::processEvents();
+        QVERIFY(entry->isVisible());
         QCOMPARE(entry->fontColor(), link);
 
         // Under the pointer when its page is turned away.
