@@ -117,7 +117,8 @@ QList<LinkEntry> WebLinks::siteEntries() {
     QList<LinkEntry> entries;
     for (const Site& site : sites)
         entries.append({QLatin1String(site.menuLabel), QLatin1String(site.caption),
-                        siteAddress(QLatin1String(site.hint)), QString()});
+                        siteAddress(QLatin1String(site.hint)), QString(),
+                        QStringLiteral("Web site")});
     return entries;
 }
 

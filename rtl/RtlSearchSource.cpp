@@ -15,8 +15,8 @@ QList<SearchItem> RtlSearchSource::searchItems() const {
     QList<SearchItem> items;
     items.reserve(catalogue.entries().size());
     for (const RtlEntry& e : catalogue.entries())
-        items.append(
-            {QStringLiteral("RTL"), e.name, e.type + QLatin1Char('\n') + e.summary, 0, e.number});
+        items.append({QStringLiteral("RTL"), e.name, e.type + QLatin1Char('\n') + e.summary, 0,
+                      e.number, e.summary});
     return items;
 }
 

@@ -79,6 +79,33 @@ private slots:
         QCOMPARE(hits[0].lineStart, -1);
     }
 
+    // An item with a summary shows it when its title is what matched, the
+    // exact name above all.
+    void titleHitShowsTheSummary_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("exact name") << "posex"
+                                    << "PosEx";
+        QTest::newRow("name start") << "intto"
+                                    << "IntToStr";
+    }
+    void titleHitShowsTheSummary() {
+        QFETCH(QString, query);
+        QFETCH(QString, title);
+        SearchIndex summarised;
+        summarised.add({QStringLiteral("RTL"), QStringLiteral("PosEx"),
+                        QStringLiteral("Function\nLike Pos, starting at an offset"), 0, 0,
+                        QStringLiteral("Like Pos, starting at an offset")});
+        summarised.add({QStringLiteral("RTL"), QStringLiteral("IntToStr"),
+                        QStringLiteral("Function\nAn integer as text"), 0, 0,
+                        QStringLiteral("An integer as text")});
+        const QList<SearchHit> hits = summarised.search(query);
+        QCOMPARE(hits.size(), 1);
+        QCOMPARE(summarised.item(hits[0].item).title, title);
+        QCOMPARE(hits[0].line, summarised.item(hits[0].item).summary);
+        QCOMPARE(hits[0].lineLength, 0); // nothing in it is marked
+    }
+
     void limitKeepsTheBest() {
         const QList<SearchHit> hits = index.search(QStringLiteral("pos"), 2);
         QCOMPARE(hits.size(), 2);
