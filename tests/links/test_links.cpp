@@ -58,13 +58,13 @@ const Row rows[] = {
     {"Label10", "Label291", "Delphi Wikia", SiteAddress, "https://delphi.fandom.com/"},
     {"Label11", "Label292", "Dr.Bob's Delphi Clinic", SiteAddress, "http://www.drbob42.com/"},
     {"Label12", "Label293", "Delphi Tricks", SiteAddress,
-     "https://www.codalune.example/links/delphi-tricks"},
+     "https://duckduckgo.com/?q=%22Delphi%20Tricks%22"},
     {"Label13", "Label294", "Delphi Game Development", SiteAddress,
-     "https://www.codalune.example/links/delphi-game-development"},
+     "https://duckduckgo.com/?q=%22Delphi%20Game%20Development%22"},
     {"Label14", "Label295", "The Delphi Search Site", SiteAddress,
-     "https://www.codalune.example/links/delphi-search-site"},
+     "https://duckduckgo.com/?q=%22The%20Delphi%20Search%20Site%22"},
     {"Label15", "Label296", "Delphi Central", SiteAddress,
-     "https://www.codalune.example/links/delphi-central"},
+     "https://duckduckgo.com/?q=%22Delphi%20Central%22"},
     {"Label20", "Label235", "TeachITZA", SiteAddress, "http://www.teachitza.com/"},
     {"Label21", "Label237", "Embarcadero Delphi", SiteAddress,
      "https://www.embarcadero.com/products/delphi"},
@@ -254,12 +254,12 @@ private slots:
                           "DelphiBasics"}));
 
         // An app entry's store address is navigated unchanged, and shows no tooltip.
-        ClickLabel* app = find("Label154");
+        ClickLabel* app = find("Label161");
         QVERIFY(app->toolTip().isEmpty());
         QVERIFY(WebLinks::hintOf(app).startsWith("https://"));
         emit app->clicked();
         QCOMPARE(takeOpening(), (Opening{{contentUrl("Loading.html"), QUrl(WebLinks::hintOf(app))},
-                                         "Delphi Tips"}));
+                                         "WPS Office + PDF"}));
     }
 
     void websiteEntriesAsDesigned() {
@@ -424,7 +424,7 @@ private slots:
                 break;
             case EntryPage:
                 // The address its own click opened.
-                expectedTargets << expected.loads.at(opened).toString();
+                expectedTargets << expected.loads.at(opened).toString(QUrl::FullyEncoded);
                 break;
             case VideoAddress:
             case SiteAddress:

@@ -80,6 +80,14 @@ class TestPapersTest : public QObject {
     TestPapersPage* page = nullptr;
     RecordingShell shell;
     RecordingWebBackend web;
+
+    // The documents asked for, without the viewer's settings after "#".
+    QList<QUrl> documentsLoaded() const {
+        QList<QUrl> documents;
+        for (const QUrl& url : web.loads)
+            documents << url.adjusted(QUrl::RemoveFragment);
+        return documents;
+    }
     RecordingMessages messages;
 
     QTableWidget* grid(const char* name) {
@@ -179,7 +187,7 @@ private slots:
         const QString paper = ContentPaths::contentFile(
             "Computer Programming Olympiad\\School Round\\" + title + ".pdf");
         QVERIFY(QFileInfo(paper).isFile());
-        QCOMPARE(web.loads, QList<QUrl>{QUrl::fromLocalFile(paper)});
+        QCOMPARE(documentsLoaded(), QList<QUrl>{QUrl::fromLocalFile(paper)});
         QCOMPARE(home->Label1->text(),
                  "South Africa Computer Programming Olympiad - School Round (" + title + ")");
         QCOMPARE(home->displays().front(), home->WebBrowser1);
@@ -200,7 +208,7 @@ private slots:
                 table->setCurrentCell(row, 0);
                 const QString paper = ContentPaths::contentFile(g.folder + title + ".pdf");
                 QVERIFY2(QFileInfo(paper).isFile(), qPrintable(paper));
-                QCOMPARE(web.loads, QList<QUrl>{QUrl::fromLocalFile(paper)});
+                QCOMPARE(documentsLoaded(), QList<QUrl>{QUrl::fromLocalFile(paper)});
                 QCOMPARE(home->Label1->text(), g.prefix + title + g.suffix);
                 QCOMPARE(headerOf(g.name), prompt(row));
             }
@@ -287,14 +295,14 @@ private slots:
         const QString paper = ContentPaths::contentFile(
             "Computer Programming Olympiad/Final Round/" + table->item(2, 0)->text() + ".pdf");
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centreOfRow(table, 2));
-        QCOMPARE(web.loads, QList<QUrl>{QUrl::fromLocalFile(paper)});
+        QCOMPARE(documentsLoaded(), QList<QUrl>{QUrl::fromLocalFile(paper)});
         home->leftMenu->Button_TestPapersClick();
         QTRY_VERIFY(table->isVisible());
         QCOMPARE(table->currentRow(), 2);
         web.loads.clear();
         home->Label1->setText("-");
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centreOfRow(table, 2));
-        QCOMPARE(web.loads, QList<QUrl>{QUrl::fromLocalFile(paper)});
+        QCOMPARE(documentsLoaded(), QList<QUrl>{QUrl::fromLocalFile(paper)});
         QVERIFY(home->Label1->text().endsWith("(" + table->item(2, 0)->text() + ")"));
         QCOMPARE(home->displays().front(), home->WebBrowser1);
     }
@@ -361,8 +369,8 @@ private slots:
             QVERIFY(ireland->item(row, 0)->text().isEmpty());
         // An empty row opens the folder's ".pdf" under the caption with "()".
         ireland->setCurrentCell(7, 0);
-        QCOMPARE(web.loads.last(), QUrl::fromLocalFile(ContentPaths::contentFile(
-                                       "All Ireland Programming Olympiad\\.pdf")));
+        QCOMPARE(documentsLoaded().last(), QUrl::fromLocalFile(ContentPaths::contentFile(
+                                               "All Ireland Programming Olympiad\\.pdf")));
         QCOMPARE(home->Label1->text(), QString("All Ireland Programming Olympiad - ()"));
         QCOMPARE(headerOf("StringGrid1"), prompt(7));
 
