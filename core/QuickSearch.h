@@ -4,16 +4,18 @@
 #include <QString>
 #include <QVector>
 
+#include <bitset>
 #include <optional>
 
 // One thing the quick search can find: an RTL entry, a code example, a page,
 // a paper or a link entry.
 struct SearchItem {
-    QString kind;   // shown beside the title: "RTL", "Example", "Page", ...
-    QString title;  // the entry's own caption
-    QString body;   // further text searched after the title, line by line
-    int source = 0; // which provider opens it
-    int key = 0;    // the provider's own number for it
+    QString kind;         // shown beside the title: "RTL", "Example", "Tutorial", ...
+    QString title;        // the entry's own caption
+    QString body;         // further text searched after the title, line by line
+    int source = 0;       // which provider opens it
+    int key = 0;          // the provider's own number for it
+    QString summary = {}; // shown under a title match; may be empty
 };
 
 // How well an item matches, best first.
@@ -22,9 +24,24 @@ enum class SearchTier { ExactTitle, TitleStart, WordStart, TitleSubstring, Body 
 struct SearchHit {
     int item = 0; // index into the index's items
     SearchTier tier = SearchTier::Body;
-    QString line;       // body hits: the first matching body line, trimmed
-    int lineStart = -1; // where in line the match is; -1: no body line
+    QString line;       // body hits: the first matching body line, trimmed; title hits: the summary
+    int lineStart = -1; // where in line the match is; -1: no line
     int lineLength = 0;
+};
+
+// Which runs of two and of three neighbouring characters occur in a text,
+// hashed into a set of bits. A word with a run that is not there cannot occur
+// in the text, so most long texts are passed over without being read.
+class CharRuns {
+public:
+    explicit CharRuns(QStringView text = {});
+    bool mayContain(QStringView word) const;
+
+private:
+    static constexpr int Bits = 8192;
+    static int pair(QStringView text, qsizetype at);
+    static int triple(QStringView text, qsizetype at);
+    std::bitset<Bits> runs_;
 };
 
 // The quick search over everything: case-insensitive; a query of several
@@ -47,9 +64,11 @@ private:
         SearchItem item;
         QString foldedTitle;
         QString foldedBody;
+        CharRuns bodyRuns;
         QVector<int> titleWordStarts; // positions where a word begins in the title
     };
     static SearchTier titleTier(const Entry& entry, const QString& word, bool wholeQuery);
+    static bool bodyContains(const Entry& entry, const QString& word);
     static std::optional<SearchTier> match(const Entry& entry, const QStringList& queryWords,
                                            const QString& whole);
 

@@ -21,6 +21,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolTip>
 
 namespace {
 
@@ -463,6 +464,40 @@ private slots:
         QCOMPARE(home->Label37->color(), QColor(Qt::black));
     }
 
+    // A caption too long for the header shows its start and ends with "…", the
+    // whole caption in its tooltip; a caption that fits is shown centred, whole.
+    void longHeaderCaption() {
+        const QString caption = QStringLiteral(
+            "South Africa Computer Programming Olympiad - Training Camp (Camp Paper 1 - Dynamic "
+            "Programming and the Longest Common Subsequence of Two Strings)");
+        ClickLabel* header = home->Label1;
+        QVERIFY(header->fontMetrics().horizontalAdvance(caption) > header->width());
+        const QString shortened = header->fontMetrics().elidedText(caption, Qt::ElideRight,
+                                                                   header->contentsRect().width());
+        QVERIFY(shortened.endsWith(QChar(0x2026)));
+        QVERIFY(caption.startsWith(shortened.chopped(1)));
+
+        // The start of the caption and "…", as if that were the whole caption.
+        header->setText(shortened);
+        const QImage expected = header->grab().toImage();
+        header->setText(caption);
+        QCOMPARE(header->text(), caption);
+        QCOMPARE(header->grab().toImage(), expected);
+
+        QHelpEvent ask(QEvent::ToolTip, QPoint(5, 5), header->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(header, &ask);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), caption);
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+
+        // A caption that fits: no tooltip.
+        header->setText(QStringLiteral("Hello World!     (VCL)"));
+        QApplication::sendEvent(header, &ask);
+        QTest::qWait(50);
+        QVERIFY(!QToolTip::isVisible());
+    }
+
     // FormShow centres the demonstrations' button blocks under the rich-text
     // display and the "Execute" pair in its bar; a resize of the bar runs
     // Panel2Resize, which does it again with the widths of that moment.
@@ -513,6 +548,37 @@ private slots:
         const QPoint desktop = QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY2((centre - desktop).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+    }
+
+    // The author panel's captions show whole, colon included, each a bold
+    // 15 px title at x = 5 ending before its value at x = 174.
+    void authorPanelCaptions() {
+        home->AuthorInfo->show();
+        const QStringList captions = {QStringLiteral("Author Name:"),
+                                      QStringLiteral("Author E-Mail:"), QStringLiteral("Website:")};
+        const QList<QLabel*> values = {home->AuthorName, home->AuthorEmail, home->AuthorWebsite};
+        for (int row = 0; row < captions.size(); ++row) {
+            QLabel* caption = nullptr;
+            for (QLabel* label : home->AuthorInfo->findChildren<QLabel*>()) {
+                if (label->text() == captions[row])
+                    caption = label;
+            }
+            QVERIFY2(caption, qPrintable(captions[row]));
+            QVERIFY(caption->isVisible());
+            QVERIFY(caption->font().bold());
+            QCOMPARE(caption->font().pixelSize(), 15);
+            QCOMPARE(caption->x(), 5);
+            QCOMPARE(values[row]->x(), 174);
+            // On one line with its value.
+            QCOMPARE(caption->geometry().center().y(), values[row]->geometry().center().y());
+            const int textWidth = caption->fontMetrics().horizontalAdvance(captions[row]);
+            QVERIFY2(caption->contentsRect().width() >= textWidth,
+                     qPrintable(QStringLiteral("%1: %2 px for %3 px of text")
+                                    .arg(captions[row])
+                                    .arg(caption->contentsRect().width())
+                                    .arg(textWidth)));
+            QVERIFY(caption->geometry().right() < values[row]->x());
+        }
     }
 
     void executeToggle() {

@@ -28,6 +28,8 @@ private slots:
             {"RTL", "PosEx", "Function\nLike Pos, starting at an offset"},
             {"RTL", "AnsiContainsStr", "Function\nWhether a text contains a substring"},
             {"RTL", "Composite", "Type\nNot a real entry: holds pos inside a word"},
+            {"RTL", "IntToStr", "Function\nAn integer as text"},
+            {"RTL", "StrToInt", "Function\nText as an integer"},
             {"Example", "Read a text file line by line", "begin\n  ReadLn(F, Line);\nend."},
             {"Example", "Write a text file", "begin\n  WriteLn(F, 'position');\nend."},
             {"Page", "Introduction to Delphi", "The IDE\nA form holds components"},
@@ -42,6 +44,9 @@ private slots:
         QTest::newRow("exact name first, then starts, word starts, substrings, body")
             << "pos" << QStringList{"Pos", "PosEx", "AnsiPos", "Composite", "Write a text file"};
         QTest::newRow("case is ignored") << "ANSIPOS" << QStringList{"AnsiPos"};
+        // Equal lengths, and alphabetical order would put IntToStr first.
+        QTest::newRow("name start beats a word start inside the name")
+            << "str" << QStringList{"StrToInt", "IntToStr", "AnsiContainsStr"};
         QTest::newRow("word start beats substring") << "contains" << QStringList{"AnsiContainsStr"};
         QTest::newRow("all words must be found")
             << "text file read" << QStringList{"Read a text file line by line"};
@@ -74,11 +79,68 @@ private slots:
         QCOMPARE(hits[0].lineStart, -1);
     }
 
+    // An item with a summary shows it when its title is what matched, the
+    // exact name above all.
+    void titleHitShowsTheSummary_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("exact name") << "posex"
+                                    << "PosEx";
+        QTest::newRow("name start") << "intto"
+                                    << "IntToStr";
+    }
+    void titleHitShowsTheSummary() {
+        QFETCH(QString, query);
+        QFETCH(QString, title);
+        SearchIndex summarised;
+        summarised.add({QStringLiteral("RTL"), QStringLiteral("PosEx"),
+                        QStringLiteral("Function\nLike Pos, starting at an offset"), 0, 0,
+                        QStringLiteral("Like Pos, starting at an offset")});
+        summarised.add({QStringLiteral("RTL"), QStringLiteral("IntToStr"),
+                        QStringLiteral("Function\nAn integer as text"), 0, 0,
+                        QStringLiteral("An integer as text")});
+        const QList<SearchHit> hits = summarised.search(query);
+        QCOMPARE(hits.size(), 1);
+        QCOMPARE(summarised.item(hits[0].item).title, title);
+        QCOMPARE(hits[0].line, summarised.item(hits[0].item).summary);
+        QCOMPARE(hits[0].lineLength, 0); // nothing in it is marked
+    }
+
     void limitKeepsTheBest() {
         const QList<SearchHit> hits = index.search(QStringLiteral("pos"), 2);
         QCOMPARE(hits.size(), 2);
         QCOMPARE(index.item(hits[0].item).title, QStringLiteral("Pos"));
         QCOMPARE(index.item(hits[1].item).title, QStringLiteral("PosEx"));
+    }
+
+    // The quick test before a body is read: a word that is in the text always
+    // passes, wherever it stands and whatever its characters.
+    void charRunsPassEveryWordOfTheText() {
+        const QString text = QStringLiteral(
+            "procedure insert(const source: string; var s: string; index: integer);\n"
+            "caf\u00e9 \u0436\u0443\u043a 0x1f, a, ab.");
+        const CharRuns runs(text);
+        for (int from = 0; from < text.size(); ++from)
+            for (int length = 0; from + length <= text.size() && length <= 12; ++length)
+                QVERIFY2(runs.mayContain(QStringView(text).mid(from, length)),
+                         qPrintable(text.mid(from, length)));
+    }
+
+    // Words whose neighbouring characters never meet in the text are passed over.
+    void charRunsPassOverAbsentWords_data() {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("letters not there") << "zzz";
+        QTest::newRow("pair not there") << "qs";
+        QTest::newRow("letters there, pairs not") << "gnirts";
+        QTest::newRow("pairs there, triple not") << "nsu";
+        QTest::newRow("case folded elsewhere") << "Insert";
+    }
+    void charRunsPassOverAbsentWords() {
+        QFETCH(QString, word);
+        const CharRuns runs(QStringLiteral("insert a substring into a string"));
+        QVERIFY(!runs.mayContain(word));
+        QVERIFY(runs.mayContain(QStringLiteral("substring")));
+        QVERIFY(runs.mayContain(QStringLiteral("q"))); // one character: always read
     }
 };
 

@@ -2,6 +2,8 @@
 #include "app/QuickSearch.h"
 #include "app/Unit_Home.h"
 #include "core/CodeExampleCatalogue.h"
+#include "core/ContentPaths.h"
+#include "core/TextDecoding.h"
 #include "examples/CodeExamples.h"
 #include "links/TestPapersPage.h"
 #include "rtl/RtlListPage.h"
@@ -15,6 +17,7 @@
 #include "widgets/PageStack.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -22,6 +25,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QLabel>
 #include <QTest>
 #include <QTextEdit>
 
@@ -152,14 +156,44 @@ private slots:
         for (int i = 0; i < index->size(); ++i)
             ++counts[index->item(i).kind];
         // 449 library entries; 72 examples less the disabled one; 16 web sites,
-        // 7 channels, 19 e-books and 16 apps; 8 tutorials and the playlist page;
-        // the 32 papers of the eight lists.
-        const QMap<QString, int> expected{{QStringLiteral("RTL"), 449},
-                                          {QStringLiteral("Example"), 71},
-                                          {QStringLiteral("Link"), 58},
-                                          {QStringLiteral("Page"), 9},
-                                          {QStringLiteral("Paper"), 32}};
+        // 7 channels, 19 e-books and 16 apps; 3 text tutorials, 5 video lessons
+        // and the playlist page; the 32 papers of the eight lists.
+        const QMap<QString, int> expected{
+            {QStringLiteral("RTL"), 449},     {QStringLiteral("Example"), 71},
+            {QStringLiteral("Web site"), 16}, {QStringLiteral("Channel"), 7},
+            {QStringLiteral("E-book"), 19},   {QStringLiteral("App"), 16},
+            {QStringLiteral("Tutorial"), 3},  {QStringLiteral("Video lesson"), 5},
+            {QStringLiteral("Playlist"), 1},  {QStringLiteral("Paper"), 32}};
         QCOMPARE(counts, expected);
+    }
+
+    // Results that read the same are told apart by their kind.
+    void sameTitlesDifferInKind() {
+        home->quickSearch->open();
+        home->quickSearch->waitForIndex();
+        home->quickSearch->close();
+        const SearchIndex* index = home->quickSearch->index();
+        QStringList kinds;
+        for (const SearchHit& hit : index->search(QStringLiteral("web browser"), 500)) {
+            const SearchItem& item = index->item(hit.item);
+            if (item.title == QLatin1String("Creating a basic \"Web Browser\"     (VCL)"))
+                kinds << item.kind;
+        }
+        kinds.sort();
+        QCOMPARE(kinds, (QStringList{"Tutorial", "Video lesson"}));
+    }
+
+    // A library entry found by its exact name shows its summary.
+    void exactLibraryNameShowsItsSummary() {
+        home->quickSearch->open();
+        home->quickSearch->waitForIndex();
+        home->quickSearch->close();
+        const SearchIndex* index = home->quickSearch->index();
+        const QList<SearchHit> hits = index->search(QStringLiteral("ansistring"), 5);
+        QVERIFY(!hits.isEmpty());
+        QCOMPARE(index->item(hits.first().item).title, QStringLiteral("AnsiString"));
+        QVERIFY2(hits.first().line.contains(QStringLiteral("reference-counted")),
+                 qPrintable(hits.first().line));
     }
 
     void bodyTextIsSearched_data() {
@@ -170,18 +204,42 @@ private slots:
                                          << "Paper"
                                          << "Practice Paper 1 - Simulation";
         QTest::newRow("tutorial page text") << "fifteen minutes"
-                                            << "Page"
+                                            << "Tutorial"
                                             << "Hello World!     (VCL)";
         QTest::newRow("rich-text tutorial") << "descendant of pascal"
-                                            << "Page"
+                                            << "Tutorial"
                                             << "Introduction to Delphi";
         QTest::newRow("site address") << "drbob42"
-                                      << "Link"
+                                      << "Web site"
                                       << "Dr.Bob's Delphi Clinic";
         QTest::newRow("library summary") << "reference-counted"
                                          << "RTL"
                                          << "AnsiString";
     }
+    // An entry with a page is searched by its description as well.
+    void libraryDescriptionsAreIndexed() {
+        home->quickSearch->open();
+        home->quickSearch->waitForIndex();
+        home->quickSearch->close();
+        const SearchIndex* index = home->quickSearch->index();
+        int withPage = 0;
+        for (int i = 0; i < index->size(); ++i) {
+            const SearchItem& item = index->item(i);
+            if (item.kind != QLatin1String("RTL"))
+                continue;
+            DecodedText description;
+            const bool page = readTextFile(
+                ContentPaths::contentFile(ContentPaths::rtlDescriptionRelativePath(item.title)),
+                description);
+            // Without a page the body is the type and the summary alone.
+            QVERIFY2(page ? item.body.endsWith(QLatin1Char('\n') + description.text)
+                          : item.body.count(QLatin1Char('\n')) == 1,
+                     qPrintable(item.title));
+            withPage += page;
+        }
+        QVERIFY(withPage >= 3);
+    }
+
     void bodyTextIsSearched() {
         QFETCH(QString, query);
         QFETCH(QString, kind);
@@ -220,18 +278,31 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("click");
         QTest::addColumn<QString>("detail");
-        QTest::newRow("RTL link entry") << "RTL"
-                                        << "AnsiContainsStr"
-                                        << "rtl:BitBtn_RTL_A:13"
-                                        << "Panel99";
-        QTest::newRow("RTL entry without page") << "RTL"
-                                                << "StuffString"
-                                                << "button:BitBtn_RTL_S"
-                                                << "Label_RTLTopic";
-        QTest::newRow("RTL compiler directive") << "RTL"
-                                                << "$Align"
-                                                << "button:BitBtn_RTL_CD"
-                                                << "Label_RTLTopic";
+        // A library entry opens its page when its files are there, else the
+        // list filtered by its letter.
+        const struct {
+            const char* tag;
+            const char* name;
+            int number;
+            const char* letterButton;
+        } rtlRows[] = {
+            {"RTL entry A", "AnsiContainsStr", 13, "BitBtn_RTL_A"},
+            {"RTL entry S", "StuffString", 377, "BitBtn_RTL_S"},
+            {"RTL compiler directive", "$Align", 2, "BitBtn_RTL_CD"},
+        };
+        for (const auto& r : rtlRows) {
+            const QString name = QLatin1String(r.name);
+            bool page = true;
+            for (const QString& relative : {ContentPaths::rtlSnippetRelativePath(name),
+                                            ContentPaths::rtlOutputRelativePath(name),
+                                            ContentPaths::rtlDescriptionRelativePath(name)})
+                page = page && QFile::exists(ContentPaths::contentFile(relative));
+            const QString button = QLatin1String(r.letterButton);
+            QTest::newRow(r.tag) << "RTL" << name
+                                 << (page ? QStringLiteral("rtl:%1:%2").arg(button).arg(r.number)
+                                          : QStringLiteral("button:") + button)
+                                 << (page ? "Panel99" : "Label_RTLTopic");
+        }
         QTest::newRow("example") << "Example" << CodeExampleCatalogue::entry(11).title
                                  << "label:CELabel11"
                                  << "AuthorName";
@@ -241,31 +312,31 @@ private slots:
         QTest::newRow("example 2, a demonstration page")
             << "Example" << CodeExampleCatalogue::entry(2).title << "label:CELabel2"
             << "DelphiExamplesTaskbar";
-        QTest::newRow("tutorial page") << "Page"
+        QTest::newRow("tutorial page") << "Tutorial"
                                        << "Hello World!     (VCL)"
                                        << "label:Label16"
                                        << "";
-        QTest::newRow("video lesson page") << "Page"
+        QTest::newRow("video lesson page") << "Video lesson"
                                            << "Hide and Show the Windows Taskbar"
                                            << "label:Label110"
                                            << "";
-        QTest::newRow("rich-text tutorial") << "Page"
+        QTest::newRow("rich-text tutorial") << "Tutorial"
                                             << "Introduction to Delphi"
                                             << "label:Label6"
                                             << "RichEdit1";
-        QTest::newRow("web site") << "Link"
+        QTest::newRow("web site") << "Web site"
                                   << "DelphiBasics"
                                   << "label:Label8"
                                   << "";
-        QTest::newRow("channel") << "Link"
+        QTest::newRow("channel") << "Channel"
                                  << "DelphiSchools"
                                  << "label:Label136"
                                  << "";
-        QTest::newRow("e-book") << "Link"
+        QTest::newRow("e-book") << "E-book"
                                 << "Mastering Delphi 7"
                                 << "label:Label131"
                                 << "";
-        QTest::newRow("app") << "Link"
+        QTest::newRow("app") << "App"
                              << "Learn Pascal"
                              << "label:Label156"
                              << "";
@@ -316,9 +387,15 @@ private slots:
         QVERIFY(!inView());
         const QColor designed = cell->fontColor();
 
+        // An entry with its page opens it, as a click on its name does.
         home->BitBtn3Click();
         openThroughSearch(QStringLiteral("RTL"), QStringLiteral("StuffString"));
-        QCOMPARE(home->pages().front(), box);
+        QCOMPARE(home->pages().front()->objectName(), QStringLiteral("ScrollBox_RTL_Display"));
+        QCOMPARE(home->findChild<QLabel*>(QStringLiteral("Panel99"))->text(),
+                 QStringLiteral("  StuffString"));
+        if (home->findChild<RtlCell*>(QStringLiteral("Label_RTL_Name_376"))->fontColor() !=
+            QColor(Qt::black))
+            QSKIP("every entry has its page: none is only scrolled into view");
         QVERIFY(inView());
         QVERIFY(cell->isMarked());
         // A cell's corner shows its background: the designed $FFF3F3 only once the mark is gone.
