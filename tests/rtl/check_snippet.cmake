@@ -1,6 +1,8 @@
 # Compiles one RTL snippet with Free Pascal in Delphi mode, warnings counting
 # as errors, runs it and compares what it prints with the expected output.
-# Only line ends are normalised. Everything is written under WORK_DIR.
+# Only line ends are normalised. Everything is written under WORK_DIR. The
+# program must end with EXIT_CODE (0 unless given) and reads INPUT, if given,
+# as its standard input.
 # Include files a snippet names ({$I Name.inc}) come from include/ beside this
 # script; the snippet must quote each of their lines, so a pupil can make them.
 if(NOT FPC)
@@ -35,10 +37,17 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "${SNIPPET} does not compile:\n${log}")
 endif()
 
-execute_process(COMMAND "${program}" WORKING_DIRECTORY "${WORK_DIR}"
+# Standard input is the INPUT file when given, else empty.
+if(NOT INPUT)
+    set(INPUT /dev/null)
+endif()
+if(NOT EXIT_CODE)
+    set(EXIT_CODE 0)
+endif()
+execute_process(COMMAND "${program}" WORKING_DIRECTORY "${WORK_DIR}" INPUT_FILE "${INPUT}"
     RESULT_VARIABLE result OUTPUT_VARIABLE printed ERROR_VARIABLE errors)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "The snippet ended with ${result}:\n${errors}")
+if(NOT result EQUAL EXIT_CODE)
+    message(FATAL_ERROR "The snippet ended with ${result} instead of ${EXIT_CODE}:\n${errors}")
 endif()
 
 file(READ "${EXPECTED}" expected)
