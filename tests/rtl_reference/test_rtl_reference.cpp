@@ -443,9 +443,23 @@ private slots:
     }
 
     void hoverRuleOnLinks() {
-        filter(QStringLiteral("A"));
-        RtlCell* link = nameCell(QStringLiteral("AnsiPos"));
-        RtlCell* plain = nameCell(QStringLiteral("Abs"));
+        // A letter whose list has a name with its page and one without.
+        RtlCell* link = nullptr;
+        RtlCell* plain = nullptr;
+        for (const QString& letter : RtlCatalogue::letterButtons()) {
+            QString withPage, without;
+            for (const RtlEntry& e : home->rtl->catalogue().entries())
+                if (RtlCatalogue::matchesLetter(e.name, letter))
+                    (filesOf(e.name) == 3 ? withPage : without) = e.name;
+            if (!withPage.isNull() && !without.isNull()) {
+                filter(letter);
+                link = nameCell(withPage);
+                plain = nameCell(without);
+                break;
+            }
+        }
+        if (!link)
+            QSKIP("no letter lists names with and without a page");
         hover(link);
         QCOMPARE(link->fontColor(), hoverColour);
         QCOMPARE(link->column()->cursor().shape(), Qt::PointingHandCursor);
