@@ -9,14 +9,16 @@
 // three files, all there and well formed, or none of them; the catalogue
 // draws exactly those entries as links. The lists the check reads name
 // entries with pages, each once and in order: the programs not run, with a
-// reason; the programs that end with another exit code on purpose; the
-// standard input of programs that read it.
+// reason, and the programs that end with another exit code on purpose. An
+// entry whose program reads may have a fourth file, E_Input.txt, its standard
+// input.
 namespace {
 
 const QString folder = QStringLiteral(CODALUNE_RTL_CONTENT_DIR);
 const QString checkFolder = QStringLiteral(CODALUNE_RTL_CHECK_DIR);
 const QStringList suffixes = {QStringLiteral(".txt"), QStringLiteral("_Output.txt"),
                               QStringLiteral("_Description.txt")};
+const QString inputSuffix = QStringLiteral("_Input.txt");
 
 QByteArray contents(const QString& path) {
     QFile file(path);
@@ -96,9 +98,11 @@ class RtlPagesTest : public QObject {
 private slots:
     void everyFileBelongsToAnEntry() {
         QSet<QString> known;
-        for (const RtlEntry& e : catalogue.entries())
+        for (const RtlEntry& e : catalogue.entries()) {
             for (const QString& suffix : suffixes)
                 known.insert(e.name + suffix);
+            known.insert(e.name + inputSuffix);
+        }
         const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         QVERIFY(!files.isEmpty());
         QStringList strays;
@@ -178,23 +182,21 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
-    // stdin/E.txt is the standard input of E's program, which the check runs.
-    void standardInputsBelongToRunPrograms() {
+    // E_Input.txt is the standard input of E's program, which the check runs.
+    void inputsBelongToRunPrograms() {
         QStringList problems;
         QStringList notRun;
         for (const ListLine& l : readList(QStringLiteral("not_run.tsv"), catalogue, problems))
             notRun << l.name;
-        const QDir inputs(checkFolder + QStringLiteral("/stdin"));
-        for (const QString& file : inputs.entryList(QDir::Files | QDir::Hidden)) {
-            const QString name = file.chopped(4);
-            const RtlEntry* entry =
-                file.endsWith(QLatin1String(".txt")) ? catalogue.entry(name) : nullptr;
+        for (const QString& file : QDir(folder).entryList({QLatin1Char('*') + inputSuffix})) {
+            const QString name = file.chopped(inputSuffix.size());
+            const RtlEntry* entry = catalogue.entry(name);
             if (!entry || !entry->hasPage || notRun.contains(name))
-                problems << QStringLiteral("stdin/") + file +
-                                QStringLiteral(": not the input of a program the check runs");
-            const QString problem = plainTextProblem(contents(inputs.filePath(file)), true);
+                problems << file + QStringLiteral(": not the input of a program the check runs");
+            const QString problem =
+                plainTextProblem(contents(folder + QLatin1Char('/') + file), true);
             if (!problem.isEmpty())
-                problems << QStringLiteral("stdin/") + file + QStringLiteral(": ") + problem;
+                problems << file + QStringLiteral(": ") + problem;
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
