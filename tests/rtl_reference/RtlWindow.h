@@ -91,6 +91,23 @@ protected:
         }
         return QString();
     }
+    // A black name in a shown list: an entry without files when there is one,
+    // else a name of "A" coloured as such an entry is drawn.
+    RtlCell* blackName() {
+        const QString without = listNameWithoutFiles();
+        if (!without.isNull())
+            return nameCell(without);
+        filter(QStringLiteral("A"));
+        RtlCell* c = nameCell(QStringLiteral("Abs"));
+        c->setFontColor(black);
+        return c;
+    }
+    // A click on a link name: the hover rule has coloured it first.
+    void clickLink(RtlCell* c) {
+        c->setFontColor(linkColour);
+        c->setFontColor(hoverRuleOnMove(c->fontColor()));
+        home->rtl->Label_RTL_Name_2Click(c);
+    }
     QScrollArea* box(const char* name) { return find<QScrollArea>(QLatin1String(name)); }
 
     void openFilterPage() {

@@ -43,31 +43,24 @@ private slots:
         QCOMPARE(home->Label1->text(), TForm_Home::HomeCaption);
     }
 
+    // Two link names in turn, then a black one (an entry without a page is
+    // drawn so; when every entry has one, the test colours a name so).
     void hoverRuleOnLinks() {
-        // A letter whose list has a name with its page and one without.
-        RtlCell* link = nullptr;
-        RtlCell* plain = nullptr;
-        for (const QString& letter : RtlCatalogue::letterButtons()) {
-            QString withPage, without;
-            for (const RtlEntry& e : home->rtl->catalogue().entries())
-                if (RtlCatalogue::matchesLetter(e.name, letter))
-                    (filesOf(e.name) == 3 ? withPage : without) = e.name;
-            if (!withPage.isNull() && !without.isNull()) {
-                filter(letter);
-                link = nameCell(withPage);
-                plain = nameCell(without);
-                break;
-            }
-        }
-        if (!link)
-            QSKIP("no letter lists names with and without a page");
-        hover(link);
-        QCOMPARE(link->fontColor(), hoverColour);
-        QCOMPARE(link->column()->cursor().shape(), Qt::PointingHandCursor);
+        filter(QStringLiteral("A"));
+        RtlCell* first = nameCell(QStringLiteral("AnsiPos"));
+        RtlCell* second = nameCell(QStringLiteral("AnsiChar"));
+        hover(first);
+        QCOMPARE(first->fontColor(), hoverColour);
+        QCOMPARE(first->column()->cursor().shape(), Qt::PointingHandCursor);
+        hover(second);
+        QCOMPARE(first->fontColor(), linkColour);
+        QCOMPARE(second->fontColor(), hoverColour);
+
+        RtlCell* plain = blackName();
         hover(plain);
-        QCOMPARE(link->fontColor(), linkColour);
+        QCOMPARE(second->fontColor(), linkColour);
         QCOMPARE(plain->fontColor(), black);
-        QCOMPARE(plain->column()->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(plain->column()->cursor().shape(), plain->cursor());
     }
 
     // An entry is drawn as a link, with the hand cursor, exactly when its
@@ -99,11 +92,7 @@ private slots:
     }
 
     void blackCellsDoNothing() {
-        const QString without = listNameWithoutFiles();
-        if (without.isNull())
-            QSKIP("every entry has its page");
-        RtlCell* plain = nameCell(without);
-        QCOMPARE(plain->fontColor(), black);
+        RtlCell* plain = blackName();
         hoverAndClick(plain);
         QCOMPARE(plain->fontColor(), black);
         QCOMPARE(front(), box("ScrollBox_RTL2"));
@@ -143,12 +132,12 @@ private slots:
         QVERIFY(home->menuLeftVisible());
     }
 
-    // A name drawn as a link whose files went missing after the build: here
-    // an entry without files, coloured as a link by the test.
+    // A name drawn as a link whose files went missing after the build: a name
+    // cell of row 2 ("$Align") that names an entry without files, made by the
+    // test, clicked while in the hover colour.
     void missingDescriptionStopsAndKeepsTheRest() {
-        const QString name = listNameWithoutFiles();
-        if (name.isNull())
-            QSKIP("every entry has its page");
+        filter(QStringLiteral("A"));
+        const QString name = QStringLiteral("RtlEntryPageTestMissing");
         const QString snippet = QStringLiteral("begin\nend.");
         for (const auto& [relative, text] :
              {std::pair{ContentPaths::rtlSnippetRelativePath(name), snippet},
@@ -163,11 +152,12 @@ private slots:
             ContentPaths::contentFile(ContentPaths::rtlDescriptionRelativePath(name));
         QVERIFY(!QFile::exists(description));
 
-        RtlCell* cell = nameCell(name);
-        cell->setFontColor(linkColour);
-        hoverAndClick(cell);
+        RtlColumn column(QStringLiteral("TestColumn"), QStringLiteral("Name"), nullptr);
+        clickLink(column.addCell(QStringLiteral("Label_RTL_Name_2"), name));
         QCOMPARE(front(), box("ScrollBox_RTL_Display"));
         QCOMPARE(find<QLabel>(QStringLiteral("Panel99"))->text(), "  " + name);
+        QCOMPARE(find<QLabel>(QStringLiteral("Panel100"))->text(),
+                 QStringLiteral("    Determines whether data is aligned or packed"));
         QCOMPARE(messages->errors.size(), 1);
         QVERIFY2(messages->errors[0].startsWith("Cannot open file \"" + description + "\". "),
                  qPrintable(messages->errors[0]));
@@ -184,16 +174,14 @@ private slots:
         QCOMPARE(page.Panel99->text(), QStringLiteral("  Name"));
         QCOMPARE(page.Panel100->text(), QStringLiteral("    Summary"));
 
-        const QString name = listNameWithoutFiles();
-        if (name.isNull())
-            QSKIP("every entry has its page");
-        RtlCell* cell = nameCell(name);
-        cell->setFontColor(linkColour);
-        hoverAndClick(cell); // no file at all: the first load fails
+        filter(QStringLiteral("A"));
+        const QString name = QStringLiteral("RtlEntryPageTestNoFiles");
+        RtlColumn column(QStringLiteral("TestColumn"), QStringLiteral("Name"), nullptr);
+        clickLink(column.addCell(QStringLiteral("Label_RTL_Name_2"), name)); // the first load fails
         QCOMPARE(messages->errors.size(), 1);
         QCOMPARE(page.Panel99->text(), "  " + name);
-        const QString row = cell->objectName().mid(15);
-        QCOMPARE(page.Panel100->text(), "    " + find<RtlCell>("Label_RTL_Summary_" + row)->text());
+        QCOMPARE(page.Panel100->text(),
+                 QStringLiteral("    Determines whether data is aligned or packed"));
         QCOMPARE(page.SynMemo2->text(), QString());
         for (QPlainTextEdit* memo : {page.Memo_RTL_Output, page.Memo_RTL_Description})
             QCOMPARE(memo->toPlainText(), QStringLiteral("Memo_RTL_Description"));
