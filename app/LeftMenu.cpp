@@ -3,6 +3,7 @@
 #include "widgets/Controls.h"
 #include "widgets/DockLayout.h"
 #include "widgets/Host.h"
+#include "widgets/KeyboardAccess.h"
 #include "widgets/PageStack.h"
 #include "widgets/Pictures.h"
 
@@ -116,6 +117,8 @@ QScrollArea* scrollBox(QWidget* parent, const QString& name, quint32 color) {
     box->setObjectName(name);
     box->setFrameShape(QFrame::NoFrame);
     box->setWidgetResizable(true);
+    // Not a keyboard stop of its own: the focus on its content scrolls it.
+    box->setFocusPolicy(Qt::NoFocus);
     box->setWidget(page(box, QString(), color));
     box->widget()->setObjectName(name + QStringLiteral("_Content"));
     return box;
@@ -160,7 +163,13 @@ void LeftMenu::buildSections() {
         for (ClickLabel* picture : {s.plus, s.minus}) {
             picture->setGeometry(1, 1, 46, 46);
             picture->setCursor(Qt::PointingHandCursor);
+            // The header is the keyboard's way to toggle; its pictures are no second stop.
+            picture->setFocusPolicy(Qt::NoFocus);
         }
+        s.plus->setAccessibleName(QStringLiteral("Open"));
+        s.minus->setAccessibleName(QStringLiteral("Close"));
+        s.bar->setAccessibleRole(QAccessible::Button);
+        s.bar->setExpanded(true); // open as designed until the first showing
         s.plus->hide();
         if (d.next) {
             s.next = nextButton(s.bar, QLatin1String(d.next));
@@ -274,6 +283,7 @@ void LeftMenu::buildFullPageLists() {
         close->setFixedSize(46, 46);
         dockInto(title, close, Dock::Right);
         connect(close, &QPushButton::clicked, this, &LeftMenu::BitBtn3Click);
+        KeyboardAccess::bindEscape(s.list, close);
         s.listBody = content;
         lists_.append(s.list);
     }
@@ -324,6 +334,7 @@ void LeftMenu::toggleSection(Section s) {
     const bool open = closed;
     c.plus->setVisible(!open);
     c.minus->setVisible(open);
+    c.bar->setExpanded(open);
     if (c.next)
         c.next->setVisible(open);
 }
@@ -341,6 +352,8 @@ void LeftMenu::borrow(QTabWidget* pageControl, Section into) {
 }
 
 void LeftMenu::showAll(Section s) {
+    // From the keyboard, the focus follows onto the list that covers the menu.
+    const bool focusFollows = sections_[s].showAll->hasFocus();
     home_.bringToFront(sections_[s].list);
     home_.setMenuLeftVisible(false);
     if (s == Tutorials)
@@ -352,6 +365,8 @@ void LeftMenu::showAll(Section s) {
     else if (s == CodeExamples)
         home_.resetCodeExampleSearch();
     home_.Panel2->hide();
+    if (focusFollows)
+        KeyboardAccess::focusFirstIn(sections_[s].list);
 }
 
 void LeftMenu::Button_TestPapersClick() {

@@ -22,6 +22,7 @@
 #include "widgets/CodeDisplay.h"
 #include "widgets/Controls.h"
 #include "widgets/DockLayout.h"
+#include "widgets/KeyboardAccess.h"
 #include "widgets/PageStack.h"
 #include "widgets/Pictures.h"
 #include "widgets/SideWindow.h"
@@ -85,6 +86,7 @@ TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form_Home"));
     setWindowTitle(QStringLiteral("Codalune"));
     setFont(tahoma(11));
+    FocusMark::install();
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
@@ -102,6 +104,7 @@ TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
     MenuLeft->setObjectName(QStringLiteral("MenuLeft"));
     MenuLeft->setWidgetResizable(true);
     MenuLeft->setFrameShape(QFrame::NoFrame);
+    MenuLeft->setFocusPolicy(Qt::NoFocus); // the focus on an entry scrolls it
     MenuLeft->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Its scroll bar keeps its place, so the sections are always 377 wide.
     MenuLeft->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -186,6 +189,8 @@ void TForm_Home::buildNavbar() {
     Image19->setPixmap(Pictures::enterFullScreen(pictureSize));
     Image20 = new ClickLabel(QStringLiteral("Image20"), Panel_Navbar);
     Image20->setPixmap(Pictures::leaveFullScreen(pictureSize));
+    Image19->setAccessibleName(QStringLiteral("Full screen"));
+    Image20->setAccessibleName(QStringLiteral("Exit full screen"));
     for (ClickLabel* image : {Image19, Image20}) {
         image->setFixedSize(pictureSize);
         image->setCursor(Qt::PointingHandCursor);
@@ -231,6 +236,7 @@ void TForm_Home::buildDemonstrationPage(QWidget* page, const QString& headerName
     close->setFixedSize(30, 29);
     dockInto(header, close, Dock::Right);
     connect(close, &QPushButton::clicked, this, &TForm_Home::HomeCloseButtonClick);
+    KeyboardAccess::bindEscape(page, close);
     (page == DelphiExamplesExecute ? HomeCloseButton : HomeCloseButton1) = close;
 
     ClickLabel* sub = makePanel(page, subName, subCaption, 0x00B900, tahoma(16, true),
@@ -671,6 +677,10 @@ void TForm_Home::FormResize() {
 void TForm_Home::Panel2Resize() {
     centreButtonBlocks();
     RichEdit1->viewport()->update();
+}
+
+bool TForm_Home::focusNextPrevChild(bool next) {
+    return KeyboardAccess::moveFocus(this, next);
 }
 
 bool TForm_Home::eventFilter(QObject* watched, QEvent* event) {

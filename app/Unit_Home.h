@@ -146,6 +146,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab in reading order, past controls a closed section hides.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildNavbar();
