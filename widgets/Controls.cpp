@@ -267,9 +267,29 @@ ClickLabel* makePanel(QWidget* parent, const QString& name, const QString& capti
     return panel;
 }
 
+namespace {
+// Enter presses a button as Space does (outside dialogs Qt leaves Enter alone).
+class EnterPresses : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                static_cast<QPushButton*>(watched)->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                         const QFont& font, quint32 fontColor) {
     auto* button = new QPushButton(caption, parent);
+    button->installEventFilter(new EnterPresses(button));
     button->setObjectName(name);
     button->setFont(font);
     button->setCursor(Qt::PointingHandCursor);
