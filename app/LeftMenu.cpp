@@ -386,8 +386,11 @@ void LeftMenu::Button_TestPapersClick() {
 }
 
 void LeftMenu::Button47Click() {
+    const bool focusFollows = sections_[RunTimeLibrary].showAll->hasFocus();
     if (openRtlFilterPage)
         openRtlFilterPage();
+    if (focusFollows)
+        KeyboardAccess::focusFirstIn(sections_[RunTimeLibrary].list);
 }
 
 void LeftMenu::BitBtn3Click() {

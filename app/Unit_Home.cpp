@@ -441,7 +441,11 @@ QWidget* TForm_Home::frontDisplay() const {
 // --- the page stack -------------------------------------------------------
 
 void TForm_Home::bringToFront(QWidget* page) {
+    QWidget* focus = focusWidget();
     pages_->bringToFront(page);
+    // The keyboard was on the page just covered: it goes on with the new one.
+    if (focus && !focus->isVisible() && page->isVisible())
+        KeyboardAccess::focusFirstIn(page);
 }
 
 void TForm_Home::addPage(QWidget* page) {

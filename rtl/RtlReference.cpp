@@ -12,6 +12,7 @@
 #include "widgets/CodeDisplay.h"
 #include "widgets/Controls.h"
 #include "widgets/Host.h"
+#include "widgets/KeyboardAccess.h"
 #include "widgets/Messages.h"
 
 #include <QEvent>
@@ -65,6 +66,7 @@ RtlListPage& RtlReference::listPage() {
     if (!list_) {
         list_ = new RtlListPage(scrollBox(host_, "ScrollBox_RTL2"), catalogue());
         connect(list_->BitBtn91, &QPushButton::clicked, this, &RtlReference::Button47Click);
+        KeyboardAccess::bindEscape(list_->ScrollBox_RTL2, list_->BitBtn91);
         // Rows stand in catalogue order.
         const auto& entries = catalogue().entries();
         for (int i = 0; i < entries.size(); ++i) {
@@ -85,6 +87,7 @@ RtlEntryPage& RtlReference::entryPage() {
     if (!entry_) {
         entry_ = std::make_unique<RtlEntryPage>(scrollBox(host_, "ScrollBox_RTL_Display"));
         connect(entry_->BitBtn92, &QPushButton::clicked, this, &RtlReference::Button47Click);
+        KeyboardAccess::bindEscape(entry_->ScrollBox_RTL_Display, entry_->BitBtn92);
         connect(entry_->SynMemo2, &CodeDisplay::filesDropped, this,
                 &RtlReference::SynMemo2DropFiles);
     }

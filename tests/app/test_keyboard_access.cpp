@@ -2,6 +2,9 @@
 // list, Enter and Space act as a click, Escape closes a full page, and the
 // focus mark shows only while the keyboard is in use.
 #include "MainWindowFixture.h"
+#include "core/RtlCatalogue.h"
+#include "rtl/RtlReference.h"
+#include "rtl/RtlTable.h"
 #include "widgets/Controls.h"
 #include "widgets/KeyboardAccess.h"
 #include "widgets/PageStack.h"
@@ -204,6 +207,67 @@ private slots:
         QVERIFY(list->isHidden());
         QVERIFY(home->menuLeftVisible());
         QCOMPARE(home->pages().front(), home->PanelRight);
+    }
+
+    // The Run Time Library by keyboard: its filter page, a letter, the list read
+    // row by row, Enter on a row as a click on its name, Escape back.
+    void runTimeLibraryList() {
+        press(QStringLiteral("Tab*13"));
+        QCOMPARE(focusedName(), QStringLiteral("Run Time Library (RTL)"));
+        press(QStringLiteral("Enter Tab"));
+        QCOMPARE(focusedName(), QStringLiteral("Show All"));
+        press(QStringLiteral("Enter"));
+        auto* filter = find<QScrollArea>("ScrollBox_RTL1");
+        QCOMPARE(home->pages().front(), filter);
+        QVERIFY(filter->isAncestorOf(QApplication::focusWidget()));
+        QPushButton* letterA = nullptr;
+        for (QPushButton* b : filter->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("A"))
+                letterA = b;
+        QVERIFY(letterA);
+        KeyboardAccess::focusInView(letterA);
+        press(QStringLiteral("Enter"));
+        auto* list = find<QScrollArea>("ScrollBox_RTL2");
+        QCOMPARE(home->pages().front(), list);
+        QVERIFY(list->isAncestorOf(QApplication::focusWidget()));
+        press(QStringLiteral("Tab"));
+        auto* names = find<RtlColumn>("Panel91");
+        QCOMPARE(QApplication::focusWidget(), names);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(names);
+        QCOMPARE(reader->role(), QAccessible::List);
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Name"));
+        const struct {
+            const char* keys;
+            const char* row;
+        } steps[] = {
+            {"", "Compiler Directive, $A, Determines whether data is aligned or packed"},
+            {"Down", "Compiler Directive, $Align, Determines whether data is aligned or packed"},
+            {"End", "Procedure, AssignPrn, Links a text file variable to the current printer"},
+            {"Home", "Compiler Directive, $A, Determines whether data is aligned or packed"},
+        };
+        for (const auto& step : steps) {
+            press(QLatin1String(step.keys));
+            QAccessibleInterface* row = reader->focusChild();
+            QVERIFY(row);
+            QCOMPARE(row->role(), QAccessible::ListItem);
+            QCOMPARE(row->text(QAccessible::Name), QString::fromUtf8(step.row));
+            QVERIFY(row->state().focused);
+        }
+        // Enter on a row whose name leads to an entry page opens it, as a click does.
+        RtlCell* link = nullptr;
+        const auto& entries = home->rtl->catalogue().entries();
+        for (int i = 0; i < entries.size() && !link; ++i)
+            if (entries[i].linkWired && entries[i].drawnAsLink && names->cells()[i]->isVisible())
+                link = names->cells()[i];
+        QVERIFY(link);
+        names->setCurrentCell(link);
+        QSignalSpy clicks(link, &RtlCell::clicked);
+        press(QStringLiteral("Enter"));
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(home->pages().front()->objectName(), QStringLiteral("ScrollBox_RTL_Display"));
+        // Escape there does what its X does: back to the filter page.
+        press(QStringLiteral("Escape"));
+        QCOMPARE(home->pages().front(), filter);
     }
 
     // The context key and Shift+F10 open an entry's right-click menu.
