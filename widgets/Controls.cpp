@@ -68,6 +68,8 @@ public:
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
+        // An entry of a closed section is there, at no height: not on screen.
+        s.offscreen = s.offscreen || !KeyboardAccess::isReachable(label());
         if (label()->isExpandable()) {
             s.expandable = true;
             s.expanded = label()->isExpanded();
