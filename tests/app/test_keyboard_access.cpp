@@ -257,7 +257,7 @@ private slots:
         RtlCell* link = nullptr;
         const auto& entries = home->rtl->catalogue().entries();
         for (int i = 0; i < entries.size() && !link; ++i)
-            if (entries[i].linkWired && entries[i].drawnAsLink && names->cells()[i]->isVisible())
+            if (entries[i].hasPage && names->cells()[i]->isVisible())
                 link = names->cells()[i];
         QVERIFY(link);
         names->setCurrentCell(link);
