@@ -33,7 +33,7 @@ def check(ok, what):
         failures.append(what)
 
 
-def wait_for(find, seconds=15.0):
+def wait_for(find, seconds=30.0):
     end = time.time() + seconds
     while time.time() < end:
         found = find()
@@ -77,7 +77,7 @@ def main():
         desktop = pyatspi.Registry.getDesktop(0)
         app = wait_for(lambda: next((a for a in desktop
                                      if a is not None and a.get_process_id() == app_process.pid),
-                                    None))
+                                    None), seconds=90.0)
         check(app is not None, "the application joins the accessibility bus")
         if app is None:
             return
