@@ -5,6 +5,7 @@
 #include "core/RtlCatalogue.h"
 #include "rtl/RtlReference.h"
 #include "rtl/RtlTable.h"
+#include "widgets/CodeDisplay.h"
 #include "widgets/Controls.h"
 #include "widgets/KeyboardAccess.h"
 #include "widgets/PageStack.h"
@@ -42,6 +43,7 @@ void press(const QString& keys) {
         {"Escape", Qt::Key_Escape, Qt::NoModifier},
         {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier},
         {"Menu", Qt::Key_Menu, Qt::NoModifier},
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier},
     };
     for (const QString& name : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         QString word = name;
@@ -268,6 +270,41 @@ private slots:
         // Escape there does what its X does: back to the filter page.
         press(QStringLiteral("Escape"));
         QCOMPARE(home->pages().front(), filter);
+    }
+
+    // The displays let the keyboard out: Tab on the read-only ones, Ctrl+Tab
+    // on an editable code display, where Tab itself indents.
+    void displaysLetTheFocusOut_data() {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("text, Tab") << QStringLiteral("RichEdit1") << true << QStringLiteral("Tab");
+        QTest::newRow("code viewer, Tab")
+            << QStringLiteral("SynMemo1") << true << QStringLiteral("Tab");
+        QTest::newRow("code viewer, Shift+Tab")
+            << QStringLiteral("SynMemo1") << true << QStringLiteral("Shift+Tab");
+        QTest::newRow("code editable, Ctrl+Tab")
+            << QStringLiteral("SynMemo1") << false << QStringLiteral("Ctrl+Tab");
+    }
+    void displaysLetTheFocusOut() {
+        QFETCH(QString, display);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, keys);
+        QWidget* shown = find<QWidget>(qPrintable(display));
+        home->bringDisplayToFront(shown);
+        if (auto* code = qobject_cast<CodeDisplay*>(shown))
+            code->setReadOnly(readOnly);
+        shown->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), shown);
+        press(keys);
+        QVERIFY(QApplication::focusWidget() != shown);
+    }
+    void editableCodeKeepsTab() {
+        home->bringDisplayToFront(home->SynMemo1);
+        home->SynMemo1->setReadOnly(false);
+        home->SynMemo1->setFocus(Qt::TabFocusReason);
+        press(QStringLiteral("Tab"));
+        QCOMPARE(QApplication::focusWidget(), home->SynMemo1);
     }
 
     // The context key and Shift+F10 open an entry's right-click menu.
