@@ -98,6 +98,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void connectNotify(const QMetaMethod& signal) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Arrow keys, Home and End among the list's entries; false for other keys.
@@ -113,6 +114,19 @@ private:
 // The reader's name of a label: its caption without the padding blanks, or
 // the name given for a picture.
 QString accessibleCaption(const QLabel* label);
+
+// A caption that shows its start and ends with "…" when it does not fit,
+// with the whole caption as its tooltip; text() stays the whole caption.
+class CaptionLabel : public ClickLabel {
+    Q_OBJECT
+public:
+    using ClickLabel::ClickLabel;
+    bool fits() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+};
 
 // A captioned panel: caption aligned as given, background colour, font.
 ClickLabel* makePanel(QWidget* parent, const QString& name, const QString& caption, quint32 color,
