@@ -11,6 +11,8 @@
 #include <QScrollArea>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace {
 
 struct SectionDesign {
@@ -365,8 +367,10 @@ void LeftMenu::showAll(Section s) {
     else if (s == CodeExamples)
         home_.resetCodeExampleSearch();
     home_.Panel2->hide();
-    if (focusFollows)
+    if (focusFollows) {
         KeyboardAccess::focusFirstIn(sections_[s].list);
+        returnFocusTo_ = sections_[s].showAll;
+    }
 }
 
 void LeftMenu::Button_TestPapersClick() {
@@ -394,6 +398,10 @@ void LeftMenu::Button47Click() {
 }
 
 void LeftMenu::BitBtn3Click() {
+    QWidget* focus = home_.mainWindow()->focusWidget();
+    const bool focusOnList =
+        focus && std::any_of(lists_.begin(), lists_.end(),
+                             [focus](QWidget* list) { return list->isAncestorOf(focus); });
     home_.Panel2->hide();
     home_.bringToFront(home_.PanelRight);
     home_.bringToFront(home_.MenuLeft);
@@ -405,6 +413,10 @@ void LeftMenu::BitBtn3Click() {
         {PageControl3, Tutorials}, {PageControl4, YouTube}, {PageControl6, ProgrammingGames}};
     for (const auto& b : borrowed)
         dockInto(sections_[b.home].panel, b.control, Dock::Fill);
+    // Closed from the keyboard, the list hands the focus back to its "Show All".
+    if (focusOnList && returnFocusTo_ && KeyboardAccess::isReachable(returnFocusTo_))
+        KeyboardAccess::focusInView(returnFocusTo_, Qt::OtherFocusReason);
+    returnFocusTo_ = nullptr;
 }
 
 // --- paging -------------------------------------------------------------------------------------

@@ -209,6 +209,8 @@ private slots:
         QVERIFY(list->isHidden());
         QVERIFY(home->menuLeftVisible());
         QCOMPARE(home->pages().front(), home->PanelRight);
+        // Back where the keyboard left: on "Show All" of "Code Examples".
+        QCOMPARE(QApplication::focusWidget(), menu->section(LeftMenu::CodeExamples).showAll);
     }
 
     // The Run Time Library by keyboard: its filter page, a letter, the list read
