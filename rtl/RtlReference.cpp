@@ -87,6 +87,8 @@ RtlEntryPage& RtlReference::entryPage() {
         connect(entry_->BitBtn92, &QPushButton::clicked, this, &RtlReference::Button47Click);
         connect(entry_->SynMemo2, &CodeDisplay::filesDropped, this,
                 &RtlReference::SynMemo2DropFiles);
+        connect(entry_->TryItButton, &QPushButton::clicked, this,
+                [this] { host_.tryCode(entry_->SynMemo2->text()); });
     }
     return *entry_;
 }
