@@ -34,8 +34,8 @@ void GroupProcess::endGroup() {
 #ifdef Q_OS_UNIX
     if (group_ > 0)
         ::kill(pid_t(-group_), SIGKILL);
-    else if (state() != NotRunning)
-        kill(); // asked before the start was reported
+    if (state() != NotRunning)
+        kill(); // also when asked before the start was reported
     if (state() == NotRunning)
         group_ = 0; // the group is gone; its number may be given out again
 #else

@@ -25,6 +25,7 @@ QString ProgramRun::compilerMissingText() {
 
 ProgramRun::ProgramRun(QObject* parent) : QObject(parent) {
     limit_.setSingleShot(true);
+    limit_.setTimerType(Qt::PreciseTimer); // a coarse timer may fire early
     connect(&limit_, &QTimer::timeout, this, [this] {
         current_.timedOut = true;
         if (process_)
