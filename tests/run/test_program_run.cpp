@@ -15,16 +15,16 @@ using OutputJudging::Verdict;
 
 namespace {
 
-// Processes whose working folder is `folder`: a run's program and anything it started.
+// Processes whose working folder is `folder` (a canonical path, taken while
+// it existed): a run's program and anything it started, also once the folder is gone.
 QList<int> processesIn(const QString& folder) {
     QList<int> found;
-    const QString wanted = QFileInfo(folder).canonicalFilePath();
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
     for (const QString& entry : entries) {
         bool number = false;
         const int pid = entry.toInt(&number);
-        if (number && !wanted.isEmpty() &&
-            QFile::symLinkTarget(QStringLiteral("/proc/%1/cwd").arg(pid)) == wanted)
+        const QString cwd = QFile::symLinkTarget(QStringLiteral("/proc/%1/cwd").arg(pid));
+        if (number && (cwd == folder || cwd == folder + QStringLiteral(" (deleted)")))
             found.append(pid);
     }
     return found;
@@ -238,14 +238,15 @@ private slots:
         QVERIFY(run.startRun(endless, QByteArray(), 1500));
         QVERIFY(
             QTest::qWaitFor([&] { return record.output.contains(QLatin1String("going")); }, 20000));
-        const QString folder = run.folder();
+        const QString folder = QFileInfo(run.folder()).canonicalFilePath();
         QTRY_COMPARE_WITH_TIMEOUT(processesIn(folder).size(), 2, 5000); // the program and its child
         QVERIFY(record.wait());
         QCOMPARE(record.ends.size(), 1);
         QVERIFY(record.ends[0].timedOut);
         QVERIFY(record.ends[0].elapsedMs >= 1500);
         QVERIFY(record.ends[0].elapsedMs < 5000);
-        QVERIFY(processesIn(folder).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(processesIn(folder).isEmpty(),
+                                 1000); // SIGKILL lands at once, the exit takes a moment
         QVERIFY(!QFileInfo::exists(folder));
     }
 
@@ -255,7 +256,7 @@ private slots:
         QVERIFY(run.startRun(endless, QByteArray(), 60000));
         QVERIFY(
             QTest::qWaitFor([&] { return record.output.contains(QLatin1String("going")); }, 20000));
-        const QString folder = run.folder();
+        const QString folder = QFileInfo(run.folder()).canonicalFilePath();
         QTRY_COMPARE_WITH_TIMEOUT(processesIn(folder).size(), 2, 5000);
         QElapsedTimer clock;
         clock.start();
@@ -265,7 +266,8 @@ private slots:
         QVERIFY(record.stopped);
         QVERIFY(record.ends[0].stopped);
         QVERIFY(!record.ends[0].timedOut);
-        QVERIFY(processesIn(folder).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(processesIn(folder).isEmpty(),
+                                 1000); // SIGKILL lands at once, the exit takes a moment
         QVERIFY(!QFileInfo::exists(folder));
     }
 
@@ -277,7 +279,7 @@ private slots:
             QVERIFY(run.startRun(endless, QByteArray(), 60000));
             QVERIFY(QTest::qWaitFor([&] { return record.output.contains(QLatin1String("going")); },
                                     20000));
-            folder = run.folder();
+            folder = QFileInfo(run.folder()).canonicalFilePath();
             QTRY_COMPARE_WITH_TIMEOUT(processesIn(folder).size(), 2, 5000);
         }
         QTRY_VERIFY_WITH_TIMEOUT(processesIn(folder).isEmpty(), 2000);
@@ -314,6 +316,7 @@ private slots:
                                                 "var N, Zero: Integer;\n"
                                                 "begin\n"
                                                 "  ReadLn(N);\n"
+                                                "  WriteLn(ErrOutput, 'thinking');\n"
                                                 "  Zero := 0;\n"
                                                 "  if N = 0 then\n"
                                                 "    while True do ;\n"

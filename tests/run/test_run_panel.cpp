@@ -31,16 +31,16 @@
 
 namespace {
 
-// Processes whose working folder is `folder`: a run's program and anything it started.
+// Processes whose working folder is `folder` (a canonical path, taken while
+// it existed): a run's program and anything it started, also once the folder is gone.
 QList<int> processesIn(const QString& folder) {
     QList<int> found;
-    const QString wanted = QFileInfo(folder).canonicalFilePath();
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
     for (const QString& entry : entries) {
         bool number = false;
         const int pid = entry.toInt(&number);
-        if (number && !wanted.isEmpty() &&
-            QFile::symLinkTarget(QStringLiteral("/proc/%1/cwd").arg(pid)) == wanted)
+        const QString cwd = QFile::symLinkTarget(QStringLiteral("/proc/%1/cwd").arg(pid));
+        if (number && (cwd == folder || cwd == folder + QStringLiteral(" (deleted)")))
             found.append(pid);
     }
     return found;
@@ -74,6 +74,7 @@ class RunPanelTest : public QObject {
 
     CodeRunner& runner() { return *home->codeRunner; }
     RunPanel* panel() { return runner().panel(); }
+    QString runFolder() { return QFileInfo(runner().run().folder()).canonicalFilePath(); }
     void press(const QKeySequence& keys) { QTest::keySequence(home, keys); }
     void edit(const QString& source) {
         press(QKeySequence(Qt::Key_F5));
@@ -92,7 +93,7 @@ class RunPanelTest : public QObject {
                 return panel()->ProgramOutput->toPlainText().contains(QLatin1String("going"));
             },
             20000));
-        QTRY_COMPARE_WITH_TIMEOUT(processesIn(runner().run().folder()).size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(processesIn(runFolder()).size(), 2, 5000);
     }
 
 private slots:
@@ -206,13 +207,14 @@ private slots:
 
     void stopEndsTheProgramAndWhatItStarted() {
         startEndless();
-        const QString folder = runner().run().folder();
+        const QString folder = runFolder();
         QVERIFY(panel()->StopButton->isEnabled());
         QVERIFY(!panel()->RunButton->isEnabled());
         QTest::mouseClick(panel()->StopButton, Qt::LeftButton);
         QVERIFY(waitForEnd(3000));
         QVERIFY(panel()->RunStatus->text().startsWith(QLatin1String("Stopped after ")));
-        QVERIFY(processesIn(folder).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(processesIn(folder).isEmpty(),
+                                 1000); // SIGKILL lands at once, the exit takes a moment
         QVERIFY(!QFileInfo::exists(folder));
         QVERIFY(!panel()->StopButton->isEnabled());
     }
@@ -227,26 +229,28 @@ private slots:
         panel()->RunLimitBox->setValue(1);
         press(QKeySequence(Qt::Key_F9));
         QTRY_VERIFY_WITH_TIMEOUT(!runner().run().folder().isEmpty(), 5000);
-        const QString folder = runner().run().folder();
+        const QString folder = runFolder();
         QVERIFY(waitForEnd(15000));
         QVERIFY2(
             panel()->RunStatus->text().startsWith(QLatin1String("Time limit: stopped after 1.")),
             qPrintable(panel()->RunStatus->text()));
-        QVERIFY(processesIn(folder).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(processesIn(folder).isEmpty(),
+                                 1000); // SIGKILL lands at once, the exit takes a moment
     }
 
     void closingThePanelEndsTheRun() {
         startEndless();
-        const QString folder = runner().run().folder();
+        const QString folder = runFolder();
         QTest::mouseClick(panel()->RunPanelClose, Qt::LeftButton);
         QVERIFY(!panel()->isVisible());
         QVERIFY(waitForEnd(3000));
-        QVERIFY(processesIn(folder).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(processesIn(folder).isEmpty(),
+                                 1000); // SIGKILL lands at once, the exit takes a moment
     }
 
     void quittingEndsTheRun() {
         startEndless();
-        const QString folder = runner().run().folder();
+        const QString folder = runFolder();
         home->close();
         app.reset();
         QTRY_VERIFY_WITH_TIMEOUT(processesIn(folder).isEmpty(), 2000);
