@@ -81,7 +81,6 @@ void CodeRunner::connectRun() {
                 passed_ += result.verdict == OutputJudging::Verdict::Passed;
             });
     connect(run_, &ProgramRun::finished, this, [this](bool stopped) {
-        panel_->flushOutput();
         panel_->setRunning(false);
         if (judging_)
             panel_->setStatus(

@@ -20,8 +20,8 @@ namespace {
 
 constexpr int PanelHeight = 240;
 // Output is shown in pieces, so a flood never holds up the window.
-constexpr int OutputPieceChars = 64 * 1024;
-constexpr int OutputIntervalMs = 40;
+constexpr int OutputPieceChars = 16 * 1024;
+constexpr int OutputIntervalMs = 20;
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption,
                     const char* accessible) {
@@ -200,12 +200,6 @@ void RunPanel::showPendingOutput() {
     end.insertText(piece);
     if (atEnd)
         scroll->setValue(scroll->maximum());
-}
-
-void RunPanel::flushOutput() {
-    while (!pendingOutput_.isEmpty())
-        showPendingOutput();
-    outputTimer_.stop();
 }
 
 void RunPanel::addOutputCutLine() {

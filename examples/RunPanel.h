@@ -46,8 +46,8 @@ public:
     QByteArray input() const;
     int runLimitMs() const;
     int sampleLimitMs() const;
-    // Output waiting to be shown, for a last look before the run's end is reported.
-    void flushOutput();
+    // Output received but not shown yet (it is shown a piece at a time).
+    bool outputPending() const { return !pendingOutput_.isEmpty(); }
 
     QPushButton* RunButton = nullptr;
     QPushButton* StopButton = nullptr;

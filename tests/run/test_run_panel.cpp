@@ -81,7 +81,12 @@ class RunPanelTest : public QObject {
         display->replaceText(source);
     }
     bool waitForEnd(int ms = 30000) {
-        return QTest::qWaitFor([this] { return !runner().run().isRunning(); }, ms);
+        // The run is over and all it printed is shown.
+        return QTest::qWaitFor(
+            [this] {
+                return !runner().run().isRunning() && (!panel() || !panel()->outputPending());
+            },
+            ms);
     }
     QTreeWidgetItem* messageRow(int row) { return panel()->CompilerMessageList->topLevelItem(row); }
     QTreeWidgetItem* verdictRow(int row) { return panel()->JudgeResults->topLevelItem(row); }
