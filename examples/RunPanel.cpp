@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int PanelHeight = 240;
+constexpr int PanelHeight = 250;
 // Output is shown in pieces, so a flood never holds up the window.
 constexpr int OutputPieceChars = 16 * 1024;
 constexpr int OutputIntervalMs = 20;
@@ -43,7 +43,7 @@ QSpinBox* secondsBox(QWidget* parent, const char* name, const char* accessible, 
 }
 
 QTreeWidget* table(QWidget* parent, const char* name, const char* accessible,
-                   const QStringList& headers) {
+                   const QStringList& headers, std::initializer_list<int> widths) {
     auto* tree = new QTreeWidget(parent);
     tree->setObjectName(QLatin1String(name));
     tree->setAccessibleName(QLatin1String(accessible));
@@ -51,6 +51,9 @@ QTreeWidget* table(QWidget* parent, const char* name, const char* accessible,
     tree->setUniformRowHeights(true);
     tree->setHeaderLabels(headers);
     tree->setFont(tahoma(13));
+    int column = 0;
+    for (int width : widths)
+        tree->setColumnWidth(column++, width);
     return tree;
 }
 
@@ -92,22 +95,25 @@ RunPanel::RunPanel(QWidget* parent) : QWidget(parent) {
     RunPanelClose->setFixedWidth(30);
     bar->addWidget(RunButton);
     bar->addWidget(StopButton);
-    bar->addWidget(caption(this, "&Problem:", ProblemBox));
-    bar->addWidget(ProblemBox, 1);
-    bar->addWidget(JudgeButton);
     bar->addWidget(caption(this, "Run &limit:", RunLimitBox));
     bar->addWidget(RunLimitBox);
     bar->addWidget(caption(this, "Sa&mple limit:", SampleLimitBox));
     bar->addWidget(SampleLimitBox);
     bar->addWidget(RunStatus, 1);
     bar->addWidget(RunPanelClose);
+    auto* judgeBar = new QHBoxLayout;
+    column->addLayout(judgeBar);
+    judgeBar->addWidget(caption(this, "&Problem:", ProblemBox));
+    judgeBar->addWidget(ProblemBox, 1);
+    judgeBar->addWidget(JudgeButton);
 
     auto* body = new QSplitter(Qt::Horizontal, this);
     column->addWidget(body, 1);
     auto* results = new QSplitter(Qt::Vertical, body);
-    CompilerMessageList =
-        table(results, "CompilerMessageList", "Compiler messages",
-              {QStringLiteral("Line"), QStringLiteral("Column"), QStringLiteral("Message")});
+    CompilerMessageList = table(
+        results, "CompilerMessageList", "Compiler messages",
+        {QStringLiteral("Line"), QStringLiteral("Column"), QStringLiteral("Message")}, {50, 60});
+    CompilerMessageList->hide(); // until the compiler has something to say
     ResultArea = new QStackedWidget(results);
     ResultArea->setObjectName(QStringLiteral("ResultArea"));
     ProgramOutput = new QPlainTextEdit(ResultArea);
@@ -120,7 +126,8 @@ RunPanel::RunPanel(QWidget* parent) : QWidget(parent) {
     JudgeResults =
         table(ResultArea, "JudgeResults", "Judged samples",
               {QStringLiteral("Sample"), QStringLiteral("Verdict"), QStringLiteral("Line"),
-               QStringLiteral("Expected"), QStringLiteral("Actual"), QStringLiteral("Time")});
+               QStringLiteral("Expected"), QStringLiteral("Actual"), QStringLiteral("Time")},
+              {60, 190, 50, 150, 150});
     ResultArea->addWidget(ProgramOutput);
     ResultArea->addWidget(JudgeResults);
     results->setStretchFactor(1, 2);
@@ -148,6 +155,7 @@ RunPanel::RunPanel(QWidget* parent) : QWidget(parent) {
 
 void RunPanel::clear(bool judging) {
     CompilerMessageList->clear();
+    CompilerMessageList->hide();
     ProgramOutput->clear();
     JudgeResults->clear();
     pendingOutput_.clear();
@@ -155,6 +163,7 @@ void RunPanel::clear(bool judging) {
 }
 
 void RunPanel::addMessage(const CompilerMessages::Message& message) {
+    CompilerMessageList->show();
     auto* row = new QTreeWidgetItem(CompilerMessageList);
     if (message.line > 0)
         row->setText(0, QString::number(message.line));
@@ -168,6 +177,7 @@ void RunPanel::addMessage(const CompilerMessages::Message& message) {
 void RunPanel::addWindowsOnlyLine() {
     auto* row = new QTreeWidgetItem;
     row->setText(0, CompilerMessages::windowsOnlyLine());
+    CompilerMessageList->show();
     CompilerMessageList->insertTopLevelItem(0, row);
     row->setFirstColumnSpanned(true);
 }
