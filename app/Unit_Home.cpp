@@ -210,6 +210,8 @@ void TForm_Home::buildButtonBar() {
     BitBtn1 =
         makeButton(Panel2, QStringLiteral("BitBtn1"), QStringLiteral("Save File"), tahoma(19));
     BitBtn1->setGeometry(185, 0, 185, 41);
+    BitBtn2->setIcon(QIcon(Pictures::loadFile(20)));
+    BitBtn1->setIcon(QIcon(Pictures::saveFile(20)));
     BitBtn6 = makeButton(Panel2, QStringLiteral("BitBtn6"), QStringLiteral("Execute"), tahoma(19));
     BitBtn7 = makeButton(Panel2, QStringLiteral("BitBtn7"), QStringLiteral("Execute"), tahoma(19));
     BitBtn6->setIcon(QIcon(Pictures::checkBox(20, false)));
@@ -298,12 +300,14 @@ void TForm_Home::buildPanelRight() {
         auto* title = new QLabel(QLatin1String(row.title), AuthorInfo);
         title->setFont(tahoma(15, true));
         title->move(5, top);
+        title->adjustSize(); // a placed label keeps its default size otherwise
         auto* value = new QLabel(QString(28, QLatin1Char('.')), AuthorInfo);
         value->setObjectName(QLatin1String(row.valueName));
         value->setFont(tahoma(15));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->move(174, top);
         value->setMinimumWidth(600);
+        value->adjustSize(); // as high as its title, so the two share a line
         *row.value = value;
         top += 24;
     }

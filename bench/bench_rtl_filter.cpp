@@ -1,6 +1,7 @@
 // Times the Run Time Library pages in the real main window: from a click on
-// a filter button until the list page has laid out and painted, and the
-// first opening of the filter page and of the list page. Each run is a
+// a filter button until the list page has laid out and painted, from a click
+// on a link name until its entry page has painted, and the first opening of
+// the filter page, the list page and the entry page. Each run is a
 // fresh process, so first openings are cold; warm cases repeat in each run.
 //
 //   bench_rtl_filter [runs]     (runs >= 3, default 7)
@@ -9,12 +10,17 @@
 #include "app/Application.h"
 #include "app/LeftMenu.h"
 #include "app/Unit_Home.h"
+#include "core/ContentPaths.h"
+#include "core/RtlCatalogue.h"
 #include "rtl/RtlFilterPage.h"
 #include "rtl/RtlListPage.h"
 #include "rtl/RtlReference.h"
+#include "rtl/RtlTable.h"
+#include "widgets/Controls.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
@@ -117,6 +123,35 @@ int child(int argc, char* argv[]) {
     };
     report("first opening of the list page (\"A\")", settled([&] { button("A")->click(); }));
 
+    // A link name clicked: the hover rule has coloured it, as the mouse does.
+    auto openEntry = [&](const QString& name) {
+        const RtlEntry* entry = home.rtl->catalogue().entry(name);
+        RtlCell* cell = home.rtl->listPage().rows().at(entry->number - 1).name;
+        cell->setFontColor(hoverRuleOnMove(cell->fontColor()));
+        home.rtl->Label_RTL_Name_2Click(cell);
+        cell->setFontColor(hoverRuleOnLeave(cell->fontColor()));
+    };
+    // The page with the most text: its three files are the largest.
+    QString largest;
+    qint64 largestSize = -1;
+    for (const RtlEntry& e : home.rtl->catalogue().entries()) {
+        if (!e.hasPage)
+            continue;
+        qint64 size = 0;
+        for (const QString& relative : {ContentPaths::rtlSnippetRelativePath(e.name),
+                                        ContentPaths::rtlOutputRelativePath(e.name),
+                                        ContentPaths::rtlDescriptionRelativePath(e.name)})
+            size += QFileInfo(ContentPaths::contentFile(relative)).size();
+        if (size > largestSize) {
+            largest = e.name;
+            largestSize = size;
+        }
+    }
+    const QString firstPage = QStringLiteral("AnsiPos");
+    report("first opening of the entry page (AnsiPos)", settled([&] { openEntry(firstPage); }));
+    const QByteArray largestLabel = "entry page, largest (" + largest.toUtf8() + ")";
+    const QByteArray againLabel = "entry page, AnsiPos again";
+
     const struct {
         const char* label;
         const char* before;
@@ -136,6 +171,13 @@ int child(int argc, char* argv[]) {
             home.rtl->listPage().BitBtn91->click();
             settle();
             report(c.label, settled([&] { button(QLatin1String(c.after))->click(); }));
+        }
+        // From the list, as the user comes to an entry.
+        for (const auto& [label, name] :
+             {std::pair{largestLabel, largest}, std::pair{againLabel, firstPage}}) {
+            button(name.startsWith(QLatin1Char('$')) ? QStringLiteral("$") : name.left(1))->click();
+            settle();
+            report(label.constData(), settled([&] { openEntry(name); }));
         }
     }
     std::fflush(stdout);
@@ -191,10 +233,10 @@ int main(int argc, char* argv[]) {
 
     std::printf("Run Time Library pages, click to settled paint, platform %s, %d runs\n",
                 qPrintable(platform), runs);
-    std::printf("%-38s %7s %10s %10s %10s\n", "case", "samples", "wall med", "wall min", "cpu med");
+    std::printf("%-44s %7s %10s %10s %10s\n", "case", "samples", "wall med", "wall min", "cpu med");
     for (const QString& label : order) {
         const std::vector<double>& values = wall[label];
-        std::printf("%-38s %7zu %10.1f %10.1f %10.1f\n", qPrintable(label), values.size(),
+        std::printf("%-44s %7zu %10.1f %10.1f %10.1f\n", qPrintable(label), values.size(),
                     median(values), *std::min_element(values.begin(), values.end()),
                     median(cpu[label]));
     }

@@ -22,12 +22,43 @@ QVector<int> wordStarts(const QString& title) {
 
 } // namespace
 
+CharRuns::CharRuns(QStringView text) {
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        runs_.set(pair(text, i - 1));
+        if (i > 1)
+            runs_.set(triple(text, i - 2));
+    }
+}
+
+// Pairs and triples hash to different values for the same characters.
+int CharRuns::pair(QStringView text, qsizetype at) {
+    return int((text[at].unicode() * 7919u + text[at + 1].unicode()) % Bits);
+}
+
+int CharRuns::triple(QStringView text, qsizetype at) {
+    const unsigned h = (text[at].unicode() * 131u + text[at + 1].unicode()) * 131u +
+                       text[at + 2].unicode() + 0x9E37u;
+    return int((h * 2654435761u >> 16) % Bits);
+}
+
+bool CharRuns::mayContain(QStringView word) const {
+    for (qsizetype i = 1; i < word.size(); ++i) {
+        if (!runs_.test(pair(word, i - 1)))
+            return false;
+        if (i > 1 && !runs_.test(triple(word, i - 2)))
+            return false;
+    }
+    return true;
+}
+
 QStringList SearchIndex::words(const QString& query) {
     return query.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
 void SearchIndex::add(const SearchItem& item) {
-    items_.append({item, item.title.toLower(), item.body.toLower(), wordStarts(item.title)});
+    const QString foldedBody = item.body.toLower();
+    items_.append(
+        {item, item.title.toLower(), foldedBody, CharRuns(foldedBody), wordStarts(item.title)});
 }
 
 SearchTier SearchIndex::titleTier(const Entry& entry, const QString& word, bool wholeQuery) {
@@ -43,6 +74,10 @@ SearchTier SearchIndex::titleTier(const Entry& entry, const QString& word, bool 
     return title.contains(word) ? SearchTier::TitleSubstring : SearchTier::Body;
 }
 
+bool SearchIndex::bodyContains(const Entry& entry, const QString& word) {
+    return entry.bodyRuns.mayContain(word) && entry.foldedBody.contains(word);
+}
+
 std::optional<SearchTier> SearchIndex::match(const Entry& entry, const QStringList& queryWords,
                                              const QString& whole) {
     // The whole query as one phrase in the title ranks as that title match.
@@ -50,7 +85,7 @@ std::optional<SearchTier> SearchIndex::match(const Entry& entry, const QStringLi
     if (tier != SearchTier::Body)
         return tier;
     if (queryWords.size() == 1) {
-        if (entry.foldedBody.contains(whole))
+        if (bodyContains(entry, whole))
             return SearchTier::Body;
         return std::nullopt;
     }
@@ -59,7 +94,7 @@ std::optional<SearchTier> SearchIndex::match(const Entry& entry, const QStringLi
     tier = SearchTier::TitleStart;
     for (const QString& word : queryWords) {
         const SearchTier wordTier = titleTier(entry, word, false);
-        if (wordTier == SearchTier::Body && !entry.foldedBody.contains(word))
+        if (wordTier == SearchTier::Body && !bodyContains(entry, word))
             return std::nullopt;
         tier = std::max(tier, wordTier);
     }

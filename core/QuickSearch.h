@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVector>
 
+#include <bitset>
 #include <optional>
 
 // One thing the quick search can find: an RTL entry, a code example, a page,
@@ -27,6 +28,21 @@ struct SearchHit {
     int lineLength = 0;
 };
 
+// Which runs of two and of three neighbouring characters occur in a text,
+// hashed into a set of bits. A word with a run that is not there cannot occur
+// in the text, so most long texts are passed over without being read.
+class CharRuns {
+public:
+    explicit CharRuns(QStringView text = {});
+    bool mayContain(QStringView word) const;
+
+private:
+    static constexpr int Bits = 8192;
+    static int pair(QStringView text, qsizetype at);
+    static int triple(QStringView text, qsizetype at);
+    std::bitset<Bits> runs_;
+};
+
 // The quick search over everything: case-insensitive; a query of several
 // words matches items holding all of them, each in its title or body.
 class SearchIndex {
@@ -47,9 +63,11 @@ private:
         SearchItem item;
         QString foldedTitle;
         QString foldedBody;
+        CharRuns bodyRuns;
         QVector<int> titleWordStarts; // positions where a word begins in the title
     };
     static SearchTier titleTier(const Entry& entry, const QString& word, bool wholeQuery);
+    static bool bodyContains(const Entry& entry, const QString& word);
     static std::optional<SearchTier> match(const Entry& entry, const QStringList& queryWords,
                                            const QString& whole);
 

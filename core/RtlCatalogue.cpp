@@ -1,6 +1,7 @@
 #include "core/RtlCatalogue.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QtDebug>
 
@@ -15,10 +16,12 @@ static void registerCatalogueResource() {
 RtlCatalogue::RtlCatalogue() {
     registerCatalogueResource();
     QFile file(QStringLiteral(":/rtl/rtl_catalogue.tsv"));
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile pages(QStringLiteral(":/rtl/rtl_pages.txt"));
+    if (!file.open(QIODevice::ReadOnly) || !pages.open(QIODevice::ReadOnly)) {
         m_problems << QStringLiteral("the catalogue resource is missing");
     } else {
         m_entries = parse(QString::fromUtf8(file.readAll()), &m_problems);
+        markPages(m_entries, QString::fromUtf8(pages.readAll()), &m_problems);
     }
     for (const QString& problem : std::as_const(m_problems))
         qWarning("RTL catalogue: %s", qPrintable(problem));
@@ -57,8 +60,8 @@ QVector<RtlEntry> RtlCatalogue::parse(const QString& text, QStringList* problems
         const QStringList fields = line.split(QLatin1Char('\t'));
         bool numberOk = false;
         const int number = fields.value(0).toInt(&numberOk);
-        if (fields.size() != 5)
-            problem = QStringLiteral("expected 5 fields, found %1").arg(fields.size());
+        if (fields.size() != 4)
+            problem = QStringLiteral("expected 4 fields, found %1").arg(fields.size());
         else if (!numberOk || number != entries.size() + 1)
             problem = QStringLiteral("expected row number %1").arg(entries.size() + 1);
         else if (!isTypeCaption(fields[1]))
@@ -67,9 +70,6 @@ QVector<RtlEntry> RtlCatalogue::parse(const QString& text, QStringList* problems
             problem = QStringLiteral("empty name or summary");
         else if (names.contains(fields[2]))
             problem = QStringLiteral("duplicate name \"%1\"").arg(fields[2]);
-        else if (fields[4] != QLatin1String("link") && fields[4] != QLatin1String("wired") &&
-                 fields[4] != QLatin1String("-"))
-            problem = QStringLiteral("unknown page flag \"%1\"").arg(fields[4]);
 
         if (!problem.isEmpty()) {
             if (problems)
@@ -81,12 +81,26 @@ QVector<RtlEntry> RtlCatalogue::parse(const QString& text, QStringList* problems
         e.type = fields[1];
         e.name = fields[2];
         e.summary = fields[3];
-        e.drawnAsLink = fields[4] == QLatin1String("link");
-        e.linkWired = e.drawnAsLink || fields[4] == QLatin1String("wired");
         names.insert(e.name);
         entries.append(e);
     }
     return entries;
+}
+
+void RtlCatalogue::markPages(QVector<RtlEntry>& entries, const QString& pages,
+                             QStringList* problems) {
+    QHash<QString, RtlEntry*> byName;
+    for (RtlEntry& e : entries)
+        byName.insert(e.name, &e);
+    for (QString name : pages.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (name.endsWith(QLatin1Char('\r')))
+            name.chop(1);
+        if (RtlEntry* e = byName.value(name))
+            e->hasPage = true;
+        else if (problems)
+            *problems
+                << QStringLiteral("a page for \"%1\", which is not in the catalogue").arg(name);
+    }
 }
 
 const QVector<RtlType>& RtlCatalogue::types() {

@@ -10,8 +10,7 @@ struct RtlEntry {
     QString type;   // one of the type captions
     QString name;   // "$" starts a compiler directive
     QString summary;
-    bool linkWired = false;   // its click is bound to the entry page
-    bool drawnAsLink = false; // link colour and hand cursor: only these open the page
+    bool hasPage = false; // its three files exist: drawn as a link, opens the entry page
 };
 
 struct RtlType {
@@ -20,7 +19,8 @@ struct RtlType {
 };
 
 // The fixed catalogue of Run Time Library entries, compiled into the
-// application as a resource, in list order.
+// application as a resource in list order, with the names of the entries
+// whose page files the build found in the content folder.
 class RtlCatalogue {
 public:
     RtlCatalogue();
@@ -32,10 +32,13 @@ public:
     // What the loader rejected; empty for the shipped data.
     const QStringList& problems() const { return m_problems; }
 
-    // One entry a line: number, type, name, summary, page ("link", "wired"
-    // or "-"), separated by tabs; blank lines and lines starting with "#"
-    // are skipped. Rows must be numbered 1, 2, 3... in order.
+    // One entry a line: number, type, name, summary, separated by tabs;
+    // blank lines and lines starting with "#" are skipped. Rows must be
+    // numbered 1, 2, 3... in order.
     static QVector<RtlEntry> parse(const QString& text, QStringList* problems);
+    // Marks the entries named in pages (one name a line) as having a page;
+    // a name the catalogue lacks is a problem.
+    static void markPages(QVector<RtlEntry>& entries, const QString& pages, QStringList* problems);
 
     // The eight types with their category buttons.
     static const QVector<RtlType>& types();

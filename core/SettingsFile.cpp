@@ -1,5 +1,7 @@
 #include "core/SettingsFile.h"
 
+#include "core/TextSaving.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -24,7 +26,7 @@ Failure writeWhole(const QString& path, const QByteArray& content) {
     // buffered, Qt 6.4 drops the rest at commit and still reports success.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure(Failure::Create, path, file.errorString());
+        return failure(Failure::Create, path, openFailureReason(path, file.errorString()));
     if (file.write(content) != content.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();

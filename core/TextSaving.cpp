@@ -30,9 +30,22 @@ QString withDefaultSuffix(const QString& path, const QString& suffix) {
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* errorText) {
     QSaveFile file(path);
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (errorText)
+            *errorText = openFailureReason(path, file.errorString());
+        return false;
+    }
+    const bool written = file.write(bytes) == bytes.size() && file.commit();
     if (!written && errorText)
         *errorText = file.errorString();
     return written;
+}
+
+QString openFailureReason(const QString& path, const QString& saveFileReason) {
+    // A save file words a read-only target its own way; opening the target
+    // itself, for appending so nothing changes, gives the system's reason.
+    QFile target(path);
+    if (target.exists() && !target.open(QIODevice::WriteOnly | QIODevice::Append))
+        return target.errorString();
+    return saveFileReason;
 }

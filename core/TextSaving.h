@@ -27,3 +27,8 @@ QString withDefaultSuffix(const QString& path, const QString& suffix);
 // leaves the old file as it was. On failure returns false and sets the
 // system's reason in errorText.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* errorText);
+
+// The reason to show when a save file could not be opened for path: the
+// system's own where the target exists and refuses writing, else the save
+// file's.
+QString openFailureReason(const QString& path, const QString& saveFileReason);

@@ -65,7 +65,8 @@ void TForm8::Button2Click() {
     // The dialog itself only lets an existing file of an existing folder be
     // chosen.
     const QString path = FileDialogs::instance()
-                             .openFile(this, QStringLiteral("Open Picture"), pictureFilters())
+                             .openFile(this, QStringLiteral("Open Picture"), pictureFilters(),
+                                       FileDialogs::Existence::MustExist)
                              .path;
     if (path.isEmpty())
         return;

@@ -91,8 +91,10 @@ void CodeEditor::CodeEditor1Click() {
 }
 
 void CodeEditor::BitBtn2Click() {
-    const QString path =
-        FileDialogs::instance().openFile(host_.mainWindow(), QString(), loadFilters()).path;
+    const QString path = FileDialogs::instance()
+                             .openFile(host_.mainWindow(), QString(), loadFilters(),
+                                       FileDialogs::Existence::MayBeMissing)
+                             .path;
     if (path.isEmpty())
         return;
     DecodedText file;

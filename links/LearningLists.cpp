@@ -2,6 +2,7 @@
 
 #include "app/LeftMenu.h"
 #include "core/ContentPaths.h"
+#include "core/SearchAddress.h"
 #include "core/WebAddress.h"
 #include "links/IntroductionToDelphi.h"
 #include "links/WebLinks.h"
@@ -46,24 +47,22 @@ QString videoPage(const QString& caption) {
     return QStringLiteral("Tutorials/Videos/") + name + QStringLiteral(".html");
 }
 
-struct Online {
+struct Channel {
     const char* name;
     const char* caption;
-    const char* address;
+    const char* searchWords; // nullptr: our own lessons, the written list we ship
 };
 
 // Channels are found through the video site's own search, which always
-// leads to the real channel; ours lives under our reserved domain.
-const Online channels[] = {
-    {"Label135", "Embarcadero Technologies",
-     "https://www.youtube.com/results?search_query=Embarcadero+Technologies+Delphi"},
-    {"Label136", "DelphiSchools", "https://www.youtube.com/results?search_query=DelphiSchools"},
-    {"Label137", "3DBuzz", "https://www.youtube.com/results?search_query=3DBuzz+Delphi"},
-    {"Label138", "Alister Christie",
-     "https://www.youtube.com/results?search_query=Alister+Christie+Delphi"},
-    {"Label139", "Codalune Team", "https://www.codalune.example/videos/"},
-    {"Label140", "Jim McKeeth", "https://www.youtube.com/results?search_query=Jim+McKeeth+Delphi"},
-    {"Label141", "QuarkCube", "https://www.youtube.com/results?search_query=QuarkCube+Delphi"},
+// leads to the real channel.
+const Channel channels[] = {
+    {"Label135", "Embarcadero Technologies", "Embarcadero Technologies Delphi"},
+    {"Label136", "DelphiSchools", "DelphiSchools"},
+    {"Label137", "3DBuzz", "3DBuzz Delphi"},
+    {"Label138", "Alister Christie", "Alister Christie Delphi"},
+    {"Label139", "Codalune Team", nullptr},
+    {"Label140", "Jim McKeeth", "Jim McKeeth Delphi"},
+    {"Label141", "QuarkCube", "QuarkCube Delphi"},
 };
 constexpr char PlaylistCaption[] = "Delphi Programming (by Codalune Team)";
 
@@ -72,59 +71,57 @@ QString playlistPage() {
            QStringLiteral(" - Playlist.html");
 }
 
+QString channelAddress(const Channel& channel) {
+    return channel.searchWords
+               ? SearchAddress::videoSite(QLatin1String(channel.searchWords))
+               : WebAddress::localFileAddress(ContentPaths::contentFile(playlistPage()));
+}
+
+QString channelToolTip(const Channel& channel) {
+    return channel.searchWords ? SearchAddress::videoSiteHint(QLatin1String(channel.caption))
+                               : QString();
+}
+
 enum class Shelf { VclFirst, VclSecond, Lessons, Ios };
 
 struct EBook {
     const char* menuLabel;
     const char* pageLabel;
     const char* caption;
-    const char* address;
+    const char* searchWords; // no lasting copy of these books is known: each opens a web search
     Shelf shelf;
 };
 
 // Lessons stand column by column: 1 to 3 down the first, 4 to 6, 7 to 9.
 const EBook eBooks[] = {
-    {"Label126", "Label315", "Delphi Language Guide",
-     "https://www.codalune.example/ebooks/delphi-language-guide.pdf", Shelf::VclFirst},
-    {"Label127", "Label316", "Delphi User's Guide",
-     "https://www.codalune.example/ebooks/delphi-users-guide.pdf", Shelf::VclFirst},
-    {"Label128", "Label317", "Mastering Delphi 6",
-     "https://www.codalune.example/ebooks/mastering-delphi-6.pdf", Shelf::VclFirst},
+    {"Label126", "Label315", "Delphi Language Guide", "\"Delphi Language Guide\" Borland",
+     Shelf::VclFirst},
+    {"Label127", "Label316", "Delphi User's Guide", "\"Delphi User's Guide\" Borland",
+     Shelf::VclFirst},
+    {"Label128", "Label317", "Mastering Delphi 6", "\"Mastering Delphi 6\"", Shelf::VclFirst},
     {"Label130", "Label318", "Internet Programming with Delphi - DCC",
-     "https://www.codalune.example/ebooks/internet-programming-with-delphi.pdf", Shelf::VclFirst},
-    {"Label131", "Label319", "Mastering Delphi 7",
-     "https://www.codalune.example/ebooks/mastering-delphi-7.pdf", Shelf::VclFirst},
+     "\"Internet Programming with Delphi\"", Shelf::VclFirst},
+    {"Label131", "Label319", "Mastering Delphi 7", "\"Mastering Delphi 7\"", Shelf::VclFirst},
     {"Label134", "Label321", "Multimedia Programming with Delphi",
-     "https://www.codalune.example/ebooks/multimedia-programming-with-delphi.pdf", Shelf::VclFirst},
+     "\"Multimedia Programming with Delphi\"", Shelf::VclFirst},
     {"Label132", "Label320", "Delphi Component Writer's Guide",
-     "https://www.codalune.example/ebooks/delphi-component-writers-guide.pdf", Shelf::VclFirst},
+     "\"Delphi Component Writer's Guide\"", Shelf::VclFirst},
     {"Label76", "Label308",
      "Programming in Delphi and Java (Information Technology Grade 12 - Teacher Guide)",
-     "https://www.codalune.example/ebooks/programming-in-delphi-and-java-grade-12.pdf",
-     Shelf::VclSecond},
+     "\"Programming in Delphi and Java\" Grade 12 teacher guide", Shelf::VclSecond},
     {"Label133", "Label313", "Introduction to Delphi programming",
-     "https://www.codalune.example/ebooks/introduction-to-delphi-programming.pdf",
-     Shelf::VclSecond},
-    {"Label77", "Label327", "Lesson 1",
-     "https://www.codalune.example/ebooks/firemonkey/lesson-1.pdf", Shelf::Lessons},
-    {"Label86", "Label326", "Lesson 2",
-     "https://www.codalune.example/ebooks/firemonkey/lesson-2.pdf", Shelf::Lessons},
-    {"Label87", "Label325", "Lesson 3",
-     "https://www.codalune.example/ebooks/firemonkey/lesson-3.pdf", Shelf::Lessons},
-    {"Label89", "Label330", "Lesson 4",
-     "https://www.codalune.example/ebooks/firemonkey/lesson-4.pdf", Shelf::Lessons},
-    {"Label88", "Label329", "Lesson 5",
-     "https://www.codalune.example/ebooks/firemonkey/lesson-5.pdf", Shelf::Lessons},
-    {"Label84", "Label328", "Lesson 6",
-     "https://www.codalune.example/ebooks/firemonkey/lesson-6.pdf", Shelf::Lessons},
-    {"Label92", "Label333", "Lesson 7",
-     "https://www.codalune.example/ebooks/firemonkey/lesson-7.pdf", Shelf::Lessons},
-    {"Label91", "Label332", "Lesson 8",
-     "https://www.codalune.example/ebooks/firemonkey/lesson-8.pdf", Shelf::Lessons},
-    {"Label90", "Label331", "Lesson 9",
-     "https://www.codalune.example/ebooks/firemonkey/lesson-9.pdf", Shelf::Lessons},
+     "\"Introduction to Delphi programming\"", Shelf::VclSecond},
+    {"Label77", "Label327", "Lesson 1", "Delphi FireMonkey \"lesson 1\"", Shelf::Lessons},
+    {"Label86", "Label326", "Lesson 2", "Delphi FireMonkey \"lesson 2\"", Shelf::Lessons},
+    {"Label87", "Label325", "Lesson 3", "Delphi FireMonkey \"lesson 3\"", Shelf::Lessons},
+    {"Label89", "Label330", "Lesson 4", "Delphi FireMonkey \"lesson 4\"", Shelf::Lessons},
+    {"Label88", "Label329", "Lesson 5", "Delphi FireMonkey \"lesson 5\"", Shelf::Lessons},
+    {"Label84", "Label328", "Lesson 6", "Delphi FireMonkey \"lesson 6\"", Shelf::Lessons},
+    {"Label92", "Label333", "Lesson 7", "Delphi FireMonkey \"lesson 7\"", Shelf::Lessons},
+    {"Label91", "Label332", "Lesson 8", "Delphi FireMonkey \"lesson 8\"", Shelf::Lessons},
+    {"Label90", "Label331", "Lesson 9", "Delphi FireMonkey \"lesson 9\"", Shelf::Lessons},
     {"Label129", "Label324", "iOS Tutorials: Delphi iOS Application Development",
-     "https://www.codalune.example/ebooks/delphi-ios-application-development.pdf", Shelf::Ios},
+     "\"Delphi iOS Application Development\"", Shelf::Ios},
 };
 
 enum class AppPage { AndroidFirst, AndroidSecond, WrittenInDelphi };
@@ -133,40 +130,46 @@ struct App {
     const char* menuLabel;
     const char* pageLabel;
     const char* caption;
-    const char* hint; // the app's store page
+    const char* hint; // the app's store page; nullptr: the store's search for its name
     AppPage page;
 };
 
-#define STORE "https://play.codalune.example/store/apps/details?id="
 const App apps[] = {
-    {"Label154", "Label337", "Delphi Tips", STORE "example.delphitips", AppPage::AndroidFirst},
-    {"Label155", "Label338", "Delphi Programming blog", STORE "example.delphiblog",
-     AppPage::AndroidFirst},
-    {"Label156", "Label339", "Learn Pascal", STORE "example.learnpascal", AppPage::AndroidFirst},
-    {"Label157", "Label340", "Delphi Service Demo", STORE "example.delphiservicedemo",
-     AppPage::AndroidFirst},
-    {"Label158", "Label341", "FirePower Demo for Delphi", STORE "example.firepowerdemo",
-     AppPage::AndroidFirst},
-    {"Label159", "Label342", "Fmx Time", STORE "example.fmxtime", AppPage::AndroidFirst},
-    {"Label160", "Label343", "Delphi FireMonkey Sample + AD", STORE "example.fmxsample",
-     AppPage::AndroidFirst},
-    {"Label163", "Label309", "ksComponents", STORE "example.kscomponents", AppPage::AndroidSecond},
-    {"Label164", "Label310", "Fmx Rubik's Cube", STORE "example.fmxrubikscube",
-     AppPage::AndroidSecond},
-    {"Label165", "Label311", "PacalDevelop", STORE "example.pascaldevelop", AppPage::AndroidSecond},
-    {"Label166", "Label312", "PascalGUI (Pascal compiler)", STORE "example.pascalgui",
-     AppPage::AndroidSecond},
-    {"Label167", "Label334", "Simple Pascal Script", STORE "example.simplepascalscript",
-     AppPage::AndroidSecond},
-    {"Label168", "Label335", "FreePascalDocs4You", STORE "example.freepascaldocs",
-     AppPage::AndroidSecond},
+    {"Label154", "Label337", "Delphi Tips", nullptr, AppPage::AndroidFirst},
+    {"Label155", "Label338", "Delphi Programming blog", nullptr, AppPage::AndroidFirst},
+    {"Label156", "Label339", "Learn Pascal", nullptr, AppPage::AndroidFirst},
+    {"Label157", "Label340", "Delphi Service Demo", nullptr, AppPage::AndroidFirst},
+    {"Label158", "Label341", "FirePower Demo for Delphi", nullptr, AppPage::AndroidFirst},
+    {"Label159", "Label342", "Fmx Time", nullptr, AppPage::AndroidFirst},
+    {"Label160", "Label343", "Delphi FireMonkey Sample + AD", nullptr, AppPage::AndroidFirst},
+    {"Label163", "Label309", "ksComponents", nullptr, AppPage::AndroidSecond},
+    {"Label164", "Label310", "Fmx Rubik's Cube", nullptr, AppPage::AndroidSecond},
+    {"Label165", "Label311", "PacalDevelop", nullptr, AppPage::AndroidSecond},
+    {"Label166", "Label312", "PascalGUI (Pascal compiler)", nullptr, AppPage::AndroidSecond},
+    {"Label167", "Label334", "Simple Pascal Script", nullptr, AppPage::AndroidSecond},
+    {"Label168", "Label335", "FreePascalDocs4You", nullptr, AppPage::AndroidSecond},
     {"Label161", "Label359", "WPS Office + PDF",
      "https://play.google.com/store/apps/details?id=cn.wps.moffice_eng", AppPage::WrittenInDelphi},
-    {"Label162", "Label360", "My MiniFigures", STORE "example.myminifigures",
-     AppPage::WrittenInDelphi},
-    {"Label177", "Label361", "My 2x2", STORE "example.my2x2", AppPage::WrittenInDelphi},
+    {"Label162", "Label360", "My MiniFigures", nullptr, AppPage::WrittenInDelphi},
+    {"Label177", "Label361", "My 2x2", nullptr, AppPage::WrittenInDelphi},
 };
-#undef STORE
+
+QString appHint(const App& app) {
+    return app.hint ? QLatin1String(app.hint)
+                    : SearchAddress::appStore(QString::fromUtf8(app.caption));
+}
+
+QString appToolTip(const App& app) {
+    return app.hint ? QString() : SearchAddress::appStoreHint(QString::fromUtf8(app.caption));
+}
+
+QString bookAddress(const EBook& book) {
+    return SearchAddress::web(QString::fromUtf8(book.searchWords));
+}
+
+QString bookToolTip(const EBook& book) {
+    return SearchAddress::webHint(QString::fromUtf8(book.caption));
+}
 
 QWidget* listPanel(QWidget* parent, const char* name, quint32 color) {
     auto* panel = new QWidget(parent);
@@ -214,17 +217,17 @@ QList<LinkEntry> LearningLists::searchEntries() {
                                  : videoPage(caption),
                         true});
     }
-    for (const Online& channel : channels)
+    for (const Channel& channel : channels)
         entries.append({QLatin1String(channel.name), QString::fromUtf8(channel.caption),
-                        QLatin1String(channel.address), QString()});
+                        channelAddress(channel), QString()});
     const QString playlist = QLatin1String(PlaylistCaption);
     entries.append({QStringLiteral("Label74"), playlist, QString(), playlistPage(), true});
     for (const EBook& book : eBooks)
         entries.append({QLatin1String(book.menuLabel), QString::fromUtf8(book.caption),
-                        QLatin1String(book.address), QString()});
+                        bookAddress(book), QString()});
     for (const App& app : apps)
         entries.append({QLatin1String(app.menuLabel), QString::fromUtf8(app.caption),
-                        WebLinks::siteAddress(QLatin1String(app.hint)), QString()});
+                        WebLinks::siteAddress(appHint(app)), QString()});
     return entries;
 }
 
@@ -248,9 +251,9 @@ ClickLabel* LearningLists::entry(QWidget* list, const char* name, const char* ca
 }
 
 ClickLabel* LearningLists::onlineEntry(QWidget* list, const char* name, const char* caption,
-                                       const char* address) {
+                                       const QString& page, const QString& toolTip) {
     ClickLabel* label = entry(list, name, caption);
-    const QString page = QLatin1String(address);
+    label->setToolTip(toolTip);
     WebLinks::setEntryPage(label, page);
     connect(label, &ClickLabel::clicked, this,
             [this, page, caption] { host_.ShowWebPage(page, QString::fromUtf8(caption), false); });
@@ -258,9 +261,10 @@ ClickLabel* LearningLists::onlineEntry(QWidget* list, const char* name, const ch
 }
 
 ClickLabel* LearningLists::appEntry(QWidget* list, const char* name, const char* caption,
-                                    const char* hint) {
+                                    const QString& hint, const QString& toolTip) {
     ClickLabel* label = entry(list, name, caption);
-    WebLinks::setHint(label, QLatin1String(hint));
+    WebLinks::setHint(label, hint);
+    label->setToolTip(toolTip);
     connect(label, &ClickLabel::clicked, this, [this, label] { links_.WebsitesLabelClick(label); });
     return label;
 }
@@ -303,8 +307,9 @@ void LearningLists::openTutorial(int row) {
 void LearningLists::buildYouTube() {
     auto* control = host_.mainWindow()->findChild<QTabWidget*>(QStringLiteral("PageControl4"));
     QWidget* list = listPanel(namedTab(control, 0, "TabSheet7"), "Panel39", YouTubeColor);
-    for (const Online& channel : channels)
-        onlineEntry(list, channel.name, channel.caption, channel.address);
+    for (const Channel& channel : channels)
+        onlineEntry(list, channel.name, channel.caption, channelAddress(channel),
+                    channelToolTip(channel));
     QWidget* playlists = listPanel(namedTab(control, 1, "TabSheet8"), "Panel41", YouTubeColor);
     ClickLabel* playlist = entry(playlists, "Label74", PlaylistCaption);
     connect(playlist, &ClickLabel::clicked, this, &LearningLists::Button49Click);
@@ -329,7 +334,7 @@ void LearningLists::lessonGrid(QWidget* list, const QString& gridName, bool left
         if (book.shelf != Shelf::Lessons)
             continue;
         ClickLabel* label = onlineEntry(grid, leftMenu ? book.menuLabel : book.pageLabel,
-                                        book.caption, book.address);
+                                        book.caption, bookAddress(book), bookToolTip(book));
         cells->addWidget(label, lesson % 3, lesson / 3);
         ++lesson;
     }
@@ -351,7 +356,7 @@ void LearningLists::buildEBooks() {
                         : book.shelf == Shelf::Ios       ? fireMonkey
                                                          : nullptr;
         if (list)
-            onlineEntry(list, book.menuLabel, book.caption, book.address);
+            onlineEntry(list, book.menuLabel, book.caption, bookAddress(book), bookToolTip(book));
     }
 }
 
@@ -364,7 +369,7 @@ void LearningLists::buildEBooksPage() {
     for (const EBook& book : eBooks) {
         if (book.shelf != Shelf::Lessons)
             onlineEntry(book.shelf == Shelf::Ios ? fireMonkey : vcl, book.pageLabel, book.caption,
-                        book.address);
+                        bookAddress(book), bookToolTip(book));
     }
 }
 
@@ -381,7 +386,7 @@ void LearningLists::buildApps() {
                         root->findChild<QWidget*>(QStringLiteral("Panel45")),
                         listPanel(namedTab(control, 3, "TabSheet19"), "Panel4", AppsColor)};
     for (const App& app : apps)
-        appEntry(pages[int(app.page)], app.menuLabel, app.caption, app.hint);
+        appEntry(pages[int(app.page)], app.menuLabel, app.caption, appHint(app), appToolTip(app));
 }
 
 void LearningLists::buildAppsPage() {
@@ -393,7 +398,7 @@ void LearningLists::buildAppsPage() {
     QWidget* written = listPanel(control->widget(3), "Panel68", AppsColor);
     for (const App& app : apps)
         appEntry(app.page == AppPage::WrittenInDelphi ? written : android, app.pageLabel,
-                 app.caption, app.hint);
+                 app.caption, appHint(app), appToolTip(app));
 }
 
 bool LearningLists::eventFilter(QObject* watched, QEvent* event) {

@@ -50,8 +50,9 @@ private:
     void buildApps();
     ClickLabel* entry(QWidget* list, const char* name, const char* caption, bool openLinks = true);
     ClickLabel* onlineEntry(QWidget* list, const char* name, const char* caption,
-                            const char* address);
-    ClickLabel* appEntry(QWidget* list, const char* name, const char* caption, const char* hint);
+                            const QString& page, const QString& toolTip = QString());
+    ClickLabel* appEntry(QWidget* list, const char* name, const char* caption, const QString& hint,
+                         const QString& toolTip);
     void lessonGrid(QWidget* list, const QString& gridName, bool leftMenu);
     QWidget* namedTab(QTabWidget* control, int index, const char* name);
 

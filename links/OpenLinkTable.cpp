@@ -22,10 +22,10 @@ const Row table[] = {
     {"Label9", T::Address, "https://www.thoughtco.com/search?q=delphi"},
     {"Label10", T::Address, "https://delphi.fandom.com/"},
     {"Label11", T::Address, "http://www.drbob42.com/"},
-    {"Label12", T::Address, "https://www.codalune.example/links/delphi-tricks"},
-    {"Label13", T::Address, "https://www.codalune.example/links/delphi-game-development"},
-    {"Label14", T::Address, "https://www.codalune.example/links/delphi-search-site"},
-    {"Label15", T::Address, "https://www.codalune.example/links/delphi-central"},
+    {"Label12", T::Hint, nullptr}, // a web search
+    {"Label13", T::Hint, nullptr}, // a web search
+    {"Label14", T::Hint, nullptr}, // a web search
+    {"Label15", T::Hint, nullptr}, // a web search
     {"Label20", T::Address, "http://www.teachitza.com/"},
     {"Label21", T::Address, "https://www.embarcadero.com/products/delphi"},
     {"Label22", T::Address, "http://www.learndelphi.tv/"},

@@ -2,6 +2,7 @@
 
 #include "app/LeftMenu.h"
 #include "core/ContentPaths.h"
+#include "core/SearchAddress.h"
 #include "core/WebAddress.h"
 #include "links/OpenLinkTable.h"
 #include "platform/Shell.h"
@@ -24,23 +25,22 @@ struct Site {
     const char* menuLabel; // in Panel15 (rows 1 to 8) or Panel21 (rows 9 to 16)
     const char* pageLabel; // on the full-page References list
     const char* caption;
-    const char* hint;
+    const char* hint; // nullptr: a web search for the caption
     bool openLinks;
 };
 
 // Hints hold a host (and path) without "www."; the few sites that live on a
-// sub-domain, where "www." would lead nowhere, keep their full address.
+// sub-domain, where "www." would lead nowhere, keep their full address. Sites
+// we know no lasting address of are searched for by name.
 const Site sites[] = {
     {"Label8", "Label289", "DelphiBasics", "delphibasics.co.uk", true},
     {"Label9", "Label290", "Delphi About", "thoughtco.com/search?q=delphi", true},
     {"Label10", "Label291", "Delphi Wikia", "https://delphi.fandom.com/", true},
     {"Label11", "Label292", "Dr.Bob's Delphi Clinic", "drbob42.com", true},
-    {"Label12", "Label293", "Delphi Tricks", "codalune.example/links/delphi-tricks", true},
-    {"Label13", "Label294", "Delphi Game Development",
-     "codalune.example/links/delphi-game-development", true},
-    {"Label14", "Label295", "The Delphi Search Site", "codalune.example/links/delphi-search-site",
-     true},
-    {"Label15", "Label296", "Delphi Central", "codalune.example/links/delphi-central", true},
+    {"Label12", "Label293", "Delphi Tricks", nullptr, true},
+    {"Label13", "Label294", "Delphi Game Development", nullptr, true},
+    {"Label14", "Label295", "The Delphi Search Site", nullptr, true},
+    {"Label15", "Label296", "Delphi Central", nullptr, true},
     {"Label20", "Label235", "TeachITZA", "teachitza.com", true},
     {"Label21", "Label237", "Embarcadero Delphi", "embarcadero.com/products/delphi", true},
     {"Label22", "Label238", "LearnDelphi.tv", "learndelphi.tv", true},
@@ -54,6 +54,18 @@ const Site sites[] = {
 constexpr int SitesPerPage = 8;
 
 const QString NoCaption = QStringLiteral("<Click-Name>");
+
+QString siteHint(const Site& site) {
+    return site.hint ? QLatin1String(site.hint)
+                     : SearchAddress::web(QLatin1Char('"') + QLatin1String(site.caption) +
+                                          QLatin1Char('"'));
+}
+
+// Hovering shows the Hint; a search says that it searches.
+QString siteToolTip(const Site& site) {
+    return site.hint ? QLatin1String(site.hint)
+                     : SearchAddress::webHint(QLatin1String(site.caption));
+}
 
 } // namespace
 
@@ -117,7 +129,7 @@ QList<LinkEntry> WebLinks::siteEntries() {
     QList<LinkEntry> entries;
     for (const Site& site : sites)
         entries.append({QLatin1String(site.menuLabel), QLatin1String(site.caption),
-                        siteAddress(QLatin1String(site.hint)), QString()});
+                        siteAddress(siteHint(site)), QString()});
     return entries;
 }
 
@@ -127,16 +139,7 @@ void WebLinks::buildWebsiteEntries() {
                         root->findChild<QWidget*>(QStringLiteral("Panel21"))};
     for (int i = 0; i < int(std::size(sites)); ++i) {
         const Site& site = sites[i];
-        ClickLabel* entry = LeftMenu::makeCatalogueLabel(
-            pages[i / SitesPerPage], QLatin1String(site.menuLabel), QLatin1String(site.caption));
-        entry->setFont(tahoma(16));
-        entry->setFixedHeight(EntryHeight);
-        setHint(entry, QLatin1String(site.hint));
-        entry->setToolTip(QLatin1String(site.hint));
-        dockInto(entry->parentWidget(), entry, Dock::Top);
-        connect(entry, &ClickLabel::clicked, this, [this, entry] { WebsitesLabelClick(entry); });
-        if (site.openLinks)
-            attachOpenLinks(entry);
+        siteEntry(pages[i / SitesPerPage], site.menuLabel, i);
     }
     // The full-page list costs nothing until it is first shown.
     root->findChild<QWidget*>(QStringLiteral("ScrollBox_References"))->installEventFilter(this);
@@ -145,18 +148,22 @@ void WebLinks::buildWebsiteEntries() {
 void WebLinks::buildWebsitePage() {
     websitePageBuilt_ = true;
     auto* list = host_.mainWindow()->findChild<QWidget*>(QStringLiteral("Panel54"));
-    for (const Site& site : sites) {
-        ClickLabel* entry = LeftMenu::makeCatalogueLabel(list, QLatin1String(site.pageLabel),
-                                                         QLatin1String(site.caption));
-        entry->setFont(tahoma(16));
-        entry->setFixedHeight(EntryHeight);
-        setHint(entry, QLatin1String(site.hint));
-        entry->setToolTip(QLatin1String(site.hint));
-        dockInto(list, entry, Dock::Top);
-        connect(entry, &ClickLabel::clicked, this, [this, entry] { WebsitesLabelClick(entry); });
-        if (site.openLinks)
-            attachOpenLinks(entry);
-    }
+    for (int i = 0; i < int(std::size(sites)); ++i)
+        siteEntry(list, sites[i].pageLabel, i);
+}
+
+void WebLinks::siteEntry(QWidget* list, const char* name, int row) {
+    const Site& site = sites[row];
+    ClickLabel* entry =
+        LeftMenu::makeCatalogueLabel(list, QLatin1String(name), QLatin1String(site.caption));
+    entry->setFont(tahoma(16));
+    entry->setFixedHeight(EntryHeight);
+    setHint(entry, siteHint(site));
+    entry->setToolTip(siteToolTip(site));
+    dockInto(list, entry, Dock::Top);
+    connect(entry, &ClickLabel::clicked, this, [this, entry] { WebsitesLabelClick(entry); });
+    if (site.openLinks)
+        attachOpenLinks(entry);
 }
 
 bool WebLinks::eventFilter(QObject* watched, QEvent* event) {

@@ -56,6 +56,7 @@ protected:
 private:
     void buildWebsiteEntries();
     void buildWebsitePage();
+    void siteEntry(QWidget* list, const char* name, int row);
     ClickLabel* leftMenuEntry(const char* name) const;
 
     Host& host_;

@@ -57,7 +57,7 @@ RtlListPage::RtlListPage(QScrollArea* box, const RtlCatalogue& catalogue)
             {Panel89->addCell(QStringLiteral("Label_RTL_Type_") + n, e.type),
              Panel91->addCell(QStringLiteral("Label_RTL_Name_") + n, e.name),
              pnl_RTL_Summary->addCell(QStringLiteral("Label_RTL_Summary_") + n, e.summary)});
-        if (e.drawnAsLink) {
+        if (e.hasPage) {
             rows_.last().name->setFontColor(vclColor(Colors::Link));
             rows_.last().name->setCursor(Qt::PointingHandCursor);
         }

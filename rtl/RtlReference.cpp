@@ -65,12 +65,10 @@ RtlListPage& RtlReference::listPage() {
     if (!list_) {
         list_ = new RtlListPage(scrollBox(host_, "ScrollBox_RTL2"), catalogue());
         connect(list_->BitBtn91, &QPushButton::clicked, this, &RtlReference::Button47Click);
-        // Rows stand in catalogue order.
-        const auto& entries = catalogue().entries();
-        for (int i = 0; i < entries.size(); ++i) {
-            if (!entries[i].linkWired)
-                continue;
-            RtlCell* name = list_->rows()[i].name;
+        // Every name is bound to the entry page; the click's guard lets only
+        // link-coloured ones (the entries with a page) through.
+        for (const RtlListPage::Row& row : list_->rows()) {
+            RtlCell* name = row.name;
             connect(name, &RtlCell::clicked, this, [this, name] { Label_RTL_Name_2Click(name); });
             connect(name, &RtlCell::mouseMoved, name,
                     [name] { name->setFontColor(hoverRuleOnMove(name->fontColor())); });

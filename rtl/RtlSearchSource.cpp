@@ -1,6 +1,8 @@
 #include "rtl/RtlSearchSource.h"
 
+#include "core/ContentPaths.h"
 #include "core/RtlCatalogue.h"
+#include "core/RtlSearchItems.h"
 #include "rtl/RtlFilterPage.h"
 #include "rtl/RtlListPage.h"
 #include "rtl/RtlReference.h"
@@ -12,12 +14,9 @@
 QList<SearchItem> RtlSearchSource::searchItems() const {
     // A catalogue of its own: the reference's is made on the user-interface thread.
     const RtlCatalogue catalogue;
-    QList<SearchItem> items;
-    items.reserve(catalogue.entries().size());
-    for (const RtlEntry& e : catalogue.entries())
-        items.append(
-            {QStringLiteral("RTL"), e.name, e.type + QLatin1Char('\n') + e.summary, 0, e.number});
-    return items;
+    return rtlSearchItems(catalogue.entries(), [](const QString& name) {
+        return ContentPaths::contentFile(ContentPaths::rtlDescriptionRelativePath(name));
+    });
 }
 
 void RtlSearchSource::openSearchItem(int number) {
@@ -25,7 +24,7 @@ void RtlSearchSource::openSearchItem(int number) {
     if (!entry)
         return;
     RtlListPage& list = rtl_.listPage();
-    if (entry->linkWired && entry->drawnAsLink) {
+    if (entry->hasPage) {
         // A click comes with the mouse over the name, which the hover rule
         // colours first, and ends with the mouse leaving it.
         RtlCell* name = list.rows().at(number - 1).name;

@@ -4,7 +4,8 @@
 
 class RtlReference;
 
-// The Run Time Library entries in the quick search: name, type and summary.
+// The Run Time Library entries in the quick search: name, type, summary and
+// the description of an entry with a page.
 // A link entry opens as a click on its name does; any other shows the list
 // filtered by its first letter with its row scrolled into view and marked.
 class RtlSearchSource : public SearchSource {

@@ -1,6 +1,8 @@
 #include "WebEngineBackend.h"
 
 #include <QWebEngineDownloadRequest>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -16,6 +18,11 @@ public:
         options->setAttribute(QWebEngineSettings::PluginsEnabled, true);
         options->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
         connect(this, &QWebEngineView::loadFinished, this, events.loadFinished);
+        connect(page(), &QWebEnginePage::loadingChanged, this,
+                [report = events.loadFailed](const QWebEngineLoadingInfo& info) {
+                    if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && report)
+                        report(info.url(), info.errorCode());
+                });
         // The profile is shared by all views: report only this view's requests.
         // A request nobody accepts is cancelled.
         connect(page()->profile(), &QWebEngineProfile::downloadRequested, this,

@@ -12,10 +12,13 @@ namespace {
 
 class PlatformDialogs : public FileDialogs {
 public:
-    Choice openFile(QWidget* owner, const QString& title, const QStringList& filters) override {
+    Choice openFile(QWidget* owner, const QString& title, const QStringList& filters,
+                    Existence existence) override {
         QFileDialog dialog(owner, title);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
+        // A name that may be missing is the caller's to refuse, with its own message.
+        dialog.setFileMode(existence == Existence::MustExist ? QFileDialog::ExistingFile
+                                                             : QFileDialog::AnyFile);
         return run(dialog, filters);
     }
 

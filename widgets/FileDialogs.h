@@ -9,6 +9,9 @@ class QWidget;
 // loop. The dialogs never change the process's current folder.
 class FileDialogs {
 public:
+    // Whether the open dialog insists on an existing file or takes any typed name.
+    enum class Existence { MustExist, MayBeMissing };
+
     struct Choice {
         QString path; // empty: cancelled
         int filterIndex = 0;
@@ -19,7 +22,8 @@ public:
     // When every entry carries a second pattern group after a description
     // that ends in its own parentheses ("All (*.a;*.b) (*.a *.b)"), the
     // dialog shows the descriptions alone.
-    virtual Choice openFile(QWidget* owner, const QString& title, const QStringList& filters) = 0;
+    virtual Choice openFile(QWidget* owner, const QString& title, const QStringList& filters,
+                            Existence existence) = 0;
     // defaultSuffix is added to a name typed without one. Replacing an existing
     // file is the caller's to confirm.
     virtual Choice saveFile(QWidget* owner, const QString& title, const QStringList& filters,

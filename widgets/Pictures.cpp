@@ -144,4 +144,32 @@ QPixmap document(int size) {
     });
 }
 
+QPixmap loadFile(int size) {
+    return drawn(size, [&](QPainter& p) {
+        p.setPen(QPen(QColor(150, 110, 20), 1));
+        p.setBrush(QColor(220, 170, 60));
+        p.drawPolygon(scaled(
+            size, {{0.06, 0.3}, {0.34, 0.3}, {0.42, 0.4}, {0.8, 0.4}, {0.8, 0.9}, {0.06, 0.9}}));
+        p.setBrush(QColor(250, 215, 110)); // the front flap, tilted open
+        p.drawPolygon(scaled(size, {{0.2, 0.52}, {0.96, 0.52}, {0.8, 0.9}, {0.06, 0.9}}));
+        p.setPen(QPen(QColor(0, 130, 0), size / 9.0, Qt::SolidLine, Qt::RoundCap));
+        arrow(p, QPointF(0.5, 0.46) * size, QPointF(0.72, 0.1) * size, size / 5.0);
+    });
+}
+
+QPixmap saveFile(int size) {
+    return drawn(size, [&](QPainter& p) {
+        p.setPen(QPen(QColor(20, 40, 90), 1));
+        p.setBrush(QColor(40, 80, 170));
+        p.drawPolygon(scaled(size, {{0.1, 0.1}, {0.78, 0.1}, {0.9, 0.22}, {0.9, 0.9}, {0.1, 0.9}}));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 205, 215)); // the metal shutter
+        p.drawRect(QRectF(QPointF(0.28, 0.1) * size, QPointF(0.68, 0.38) * size));
+        p.setBrush(QColor(40, 80, 170));
+        p.drawRect(QRectF(QPointF(0.54, 0.15) * size, QPointF(0.62, 0.33) * size));
+        p.setBrush(Qt::white); // the label
+        p.drawRect(QRectF(QPointF(0.22, 0.52) * size, QPointF(0.78, 0.84) * size));
+    });
+}
+
 } // namespace Pictures

@@ -16,4 +16,6 @@ QPixmap okTick(int size);                // green tick of an "OK" button
 QPixmap cancelCross(int size);           // red cross of a "Cancel" button
 QPixmap folder(int size);                // a folder, for a button opening one
 QPixmap document(int size);              // a page with a folded corner, for a file
+QPixmap loadFile(int size);              // an open folder with an arrow coming out
+QPixmap saveFile(int size);              // a diskette
 } // namespace Pictures

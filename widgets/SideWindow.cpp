@@ -3,10 +3,12 @@
 SideWindow::SideWindow(QWidget* mainWindow, const QString& className, const QString& caption,
                        QSize clientSize, Border border)
     : QWidget(mainWindow, Qt::Window), mainWindow_(mainWindow) {
-    // Owned by the main window, which alone has the taskbar button.
+    // Owned by the main window, which alone has the taskbar button. As a
+    // dialog of it the window manager keeps it above the main window while
+    // shown (only dialog-like windows are marked as belonging to their owner).
     setObjectName(className);
     setWindowTitle(caption);
-    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                             Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint;
     switch (border) {
     case Border::Sizeable:
@@ -19,7 +21,6 @@ SideWindow::SideWindow(QWidget* mainWindow, const QString& className, const QStr
         break;
     case Border::Dialog:
         setFixedSize(clientSize);
-        flags = (flags & ~Qt::Window) | Qt::Dialog;
         break;
     }
     setWindowFlags(flags);

@@ -1,6 +1,8 @@
 #include "widgets/WebDisplay.h"
 
+#include "core/NetworkError.h"
 #include "core/WebAddress.h"
+#include "widgets/OfflinePage.h"
 #include "widgets/WebViewBackend.h"
 
 #include <QCoreApplication>
@@ -107,6 +109,7 @@ bool WebDisplay::createView() {
     WebViewEvents events;
     events.loadFinished = [this](bool ok) { emit loadFinished(ok); };
     events.downloadRequested = [this](const QUrl& url) { emit downloadRequested(url); };
+    events.loadFailed = [this](const QUrl& url, int errorCode) { loadFailed(url, errorCode); };
     view_ = engine->createView(this, std::move(events));
     layout()->addWidget(view_->widget());
     view_->setZoomFactor(zoomFactor_);
@@ -114,13 +117,42 @@ bool WebDisplay::createView() {
 }
 
 bool WebDisplay::navigate(const QString& address) {
-    const QUrl url = WebAddress::toUrl(address);
+    QUrl url = WebAddress::toUrl(address);
+    // A document opens fitted to the display's width, so its text can be read at
+    // the window's designed size. This engine's viewer hides its thumbnail pane,
+    // which takes two fifths of the display, only together with its toolbar.
+    if (url.isLocalFile() && url.path().endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) &&
+        !url.hasFragment())
+        url.setFragment(QStringLiteral("toolbar=0&view=FitH"));
     if (!url.isValid())
         return false;
     if (!view_ && !createView())
         return false;
+    requested_ = url;
+    if (offline_ && !offline_->isHidden()) {
+        offline_->hide();
+        view_->widget()->show();
+    }
     view_->load(url);
     return true;
+}
+
+// Instead of the engine's own error page, ours: the address, why in plain words,
+// and the ways on. Only for the online address asked for last: a page replaced
+// by a newer request, or a local file, is not ours to explain.
+void WebDisplay::loadFailed(const QUrl& url, int errorCode) {
+    const bool online =
+        url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    if (!online || !NetworkError::isUnreachable(errorCode) || url.host() != requested_.host())
+        return;
+    if (!offline_) {
+        offline_ = new OfflinePage(this);
+        layout()->addWidget(offline_);
+        connect(offline_, &OfflinePage::tryAgain, this,
+                [this](const QUrl& address) { navigate(address.toString(QUrl::FullyEncoded)); });
+    }
+    view_->widget()->hide();
+    offline_->showFor(requested_, NetworkError::plainReason(errorCode));
 }
 
 void WebDisplay::stop() {

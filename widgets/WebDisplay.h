@@ -3,6 +3,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class OfflinePage;
 class WebView;
 class WebViewBackend;
 
@@ -33,6 +34,9 @@ public:
     QUrl url() const;
     // The browser view; null before first use.
     WebView* view() const { return view_; }
+    // The display's own page for an online address that could not be reached;
+    // null until one could not.
+    OfflinePage* offlinePage() const { return offline_; }
 
     // Installs a replacement engine for views created from now on (not owned;
     // tests record navigations with it); nullptr restores the plugin.
@@ -46,7 +50,10 @@ signals:
 
 private:
     bool createView();
+    void loadFailed(const QUrl& url, int errorCode);
 
     WebView* view_ = nullptr;
+    OfflinePage* offline_ = nullptr;
+    QUrl requested_;
     qreal zoomFactor_ = 1.0;
 };

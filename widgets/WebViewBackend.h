@@ -36,6 +36,8 @@ struct WebViewEvents {
     std::function<void(bool ok)> loadFinished;
     // A page asked to save a file instead of showing it; it is not saved.
     std::function<void(const QUrl& url)> downloadRequested;
+    // A load failed with the engine's error number (negative for network errors).
+    std::function<void(const QUrl& url, int errorCode)> loadFailed;
 };
 
 // The plugin's root object.

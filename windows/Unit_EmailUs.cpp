@@ -8,6 +8,7 @@
 #include "windows/Unit_About.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QIcon>
 #include <QPlainTextEdit>
 #include <QShowEvent>
@@ -61,6 +62,9 @@ TForm3::TForm3(QWidget* mainWindow, const TForm2& about)
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert); // typed text never joins the list
+    // Only a subject typed with its own capitals is completed: "glitches" must
+    // stay as typed (and send nothing) when the focus leaves the box.
+    ComboBox1->completer()->setCaseSensitivity(Qt::CaseSensitive);
     ComboBox1->setFont(tahoma(13));
     ComboBox1->addItems(Subjects);
     ComboBox1->setCurrentIndex(-1);

@@ -515,6 +515,37 @@ private slots:
                  qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
     }
 
+    // The author panel's captions show whole, colon included, each a bold
+    // 15 px title at x = 5 ending before its value at x = 174.
+    void authorPanelCaptions() {
+        home->AuthorInfo->show();
+        const QStringList captions = {QStringLiteral("Author Name:"),
+                                      QStringLiteral("Author E-Mail:"), QStringLiteral("Website:")};
+        const QList<QLabel*> values = {home->AuthorName, home->AuthorEmail, home->AuthorWebsite};
+        for (int row = 0; row < captions.size(); ++row) {
+            QLabel* caption = nullptr;
+            for (QLabel* label : home->AuthorInfo->findChildren<QLabel*>()) {
+                if (label->text() == captions[row])
+                    caption = label;
+            }
+            QVERIFY2(caption, qPrintable(captions[row]));
+            QVERIFY(caption->isVisible());
+            QVERIFY(caption->font().bold());
+            QCOMPARE(caption->font().pixelSize(), 15);
+            QCOMPARE(caption->x(), 5);
+            QCOMPARE(values[row]->x(), 174);
+            // On one line with its value.
+            QCOMPARE(caption->geometry().center().y(), values[row]->geometry().center().y());
+            const int textWidth = caption->fontMetrics().horizontalAdvance(captions[row]);
+            QVERIFY2(caption->contentsRect().width() >= textWidth,
+                     qPrintable(QStringLiteral("%1: %2 px for %3 px of text")
+                                    .arg(captions[row])
+                                    .arg(caption->contentsRect().width())
+                                    .arg(textWidth)));
+            QVERIFY(caption->geometry().right() < values[row]->x());
+        }
+    }
+
     void executeToggle() {
         home->BitBtn6Click();
         QVERIFY(home->ExecuteMode);

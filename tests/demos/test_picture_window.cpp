@@ -60,6 +60,7 @@ private slots:
         pick(picture(QStringLiteral("red.png"), QSize(40, 20), Qt::red));
         QCOMPARE(dialogs.asked.size(), 1);
         QCOMPARE(dialogs.asked.first().title, QStringLiteral("Open Picture"));
+        QVERIFY(dialogs.asked.first().mustExist); // path and file must exist
         const QString filters = dialogs.asked.first().filters.join(QLatin1Char(' '));
         for (const char* pattern : {"*.png", "*.jpg", "*.jpeg", "*.bmp"})
             QVERIFY2(filters.contains(QLatin1String(pattern)), pattern);

@@ -3,6 +3,7 @@
 #include "app/Unit_Home.h"
 #include "examples/CodeEditor.h"
 #include "examples/CodeExamples.h"
+#include "support/FolderGuards.h"
 #include "support/RecordingMessages.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
@@ -17,6 +18,8 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -143,6 +146,7 @@ private slots:
         QCOMPARE(dialogs.asked.size(), 2);
         QCOMPARE(dialogs.asked[0].kind, QStringLiteral("open"));
         QCOMPARE(dialogs.asked[0].title, QString());
+        QVERIFY(!dialogs.asked[0].mustExist);
         QCOMPARE(descriptions(dialogs.asked[0].filters), loadDescriptions);
         QCOMPARE(dialogs.asked[1].kind, QStringLiteral("save"));
         QCOMPARE(descriptions(dialogs.asked[1].filters), loadDescriptions.mid(1));
@@ -273,6 +277,27 @@ private slots:
         QCOMPARE(display->text(), QStringLiteral("kept"));
     }
 
+    // Saving over an existing read-only file: the standard error box with the
+    // system's reason; the file and the display keep their text.
+    void saveOverReadOnlyFile() {
+        ScriptedDialogs dialogs;
+        RecordingMessages messages;
+        const QString path = file("locked.pas");
+        writeAll(path, "old");
+        UnwritableFile locked(path);
+        if (locked.systemReason().isEmpty())
+            QSKIP("neither permissions nor the immutable flag stop this user");
+        home->CodeEditor1Click();
+        display->setText(QStringLiteral("new"));
+        dialogs.confirmAnswers.append(true); // yes, replace it
+        save(dialogs, path);
+        QCOMPARE(messages.errors,
+                 QStringList{QStringLiteral("Cannot create file \"%1\". %2")
+                                 .arg(QDir::toNativeSeparators(path), locked.systemReason())});
+        QCOMPARE(readAll(path), QByteArray("old"));
+        QCOMPARE(display->text(), QStringLiteral("new"));
+    }
+
     // Drops: "Coming Soon!" in the editor, text unchanged; refused in the viewer.
     void drops_data() {
         QTest::addColumn<bool>("editor");
@@ -335,6 +360,27 @@ private slots:
         QCOMPARE(home->displays().front(), display);
     }
 
+    // "Load File" and "Save File" each carry a small drawn picture of its own.
+    void buttonPictures() {
+        home->CodeEditor1Click();
+        QList<QImage> pictures;
+        for (QPushButton* button : {home->BitBtn2, home->BitBtn1}) {
+            QVERIFY2(!button->icon().isNull(), qPrintable(button->text()));
+            const QSize size = button->iconSize();
+            QVERIFY(size.width() >= 16 && size.height() >= 16);
+            const QImage image = button->icon().pixmap(size).toImage();
+            int drawn = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    drawn += qAlpha(image.pixel(x, y)) > 0;
+            // Neither empty nor a filled square.
+            QVERIFY2(drawn > image.width() * image.height() / 8, qPrintable(button->text()));
+            QVERIFY2(drawn < image.width() * image.height(), qPrintable(button->text()));
+            pictures.append(image);
+        }
+        QVERIFY(pictures[0] != pictures[1]);
+    }
+
     // Alt+O: the shell opens the empty target, that is the start folder,
     // also after loading and saving elsewhere.
     void openFileLocation() {
@@ -373,12 +419,54 @@ private slots:
             dialog->selectFile(dir.filePath(QStringLiteral("b.dpk")));
             QMetaObject::invokeMethod(dialog, "accept");
         });
-        const FileDialogs::Choice choice =
-            FileDialogs::instance().openFile(nullptr, QString(), CodeEditor::loadFilters());
+        const FileDialogs::Choice choice = FileDialogs::instance().openFile(
+            nullptr, QString(), CodeEditor::loadFilters(), FileDialogs::Existence::MayBeMissing);
         QCOMPARE(shown, loadDescriptions);
         QCOMPARE(QFileInfo(choice.path).fileName(), QStringLiteral("b.dpk"));
         QCOMPARE(choice.filterIndex, 0);
         QCOMPARE(QDir::currentPath(), startFolder);
+    }
+
+    // A typed name of a file that does not exist: the code editor's load
+    // dialog takes it (opening it is the application's to refuse, with its own
+    // box); a dialog that insists on an existing file refuses it itself.
+    void missingName_data() {
+        QTest::addColumn<bool>("mustExist");
+        QTest::newRow("may be missing") << false;
+        QTest::newRow("must exist") << true;
+    }
+    void missingName() {
+        QFETCH(bool, mustExist);
+        QTemporaryDir dir;
+        QString toolkitSaid;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->setDirectory(dir.path());
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(QStringLiteral("typed.pas"));
+            // A box of the dialog's own refusing the name opens inside accept().
+            QTimer::singleShot(0, dialog, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    toolkitSaid = box->text();
+                    box->accept();
+                }
+            });
+            QMetaObject::invokeMethod(dialog, "accept");
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        const FileDialogs::Choice choice = FileDialogs::instance().openFile(
+            nullptr, QString(), CodeEditor::loadFilters(),
+            mustExist ? FileDialogs::Existence::MustExist : FileDialogs::Existence::MayBeMissing);
+        if (mustExist) {
+            QVERIFY(toolkitSaid.contains(QLatin1String("typed.pas")));
+            QCOMPARE(choice.path, QString());
+        } else {
+            QCOMPARE(toolkitSaid, QString());
+            QCOMPARE(choice.path, dir.filePath(QStringLiteral("typed.pas")));
+        }
     }
 };
 

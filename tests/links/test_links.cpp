@@ -240,12 +240,12 @@ private slots:
                           "DelphiBasics"}));
 
         // An app entry's store address is navigated unchanged, and shows no tooltip.
-        ClickLabel* app = find("Label154");
+        ClickLabel* app = find("Label161");
         QVERIFY(app->toolTip().isEmpty());
         QVERIFY(WebLinks::hintOf(app).startsWith("https://"));
         emit app->clicked();
         QCOMPARE(takeOpening(), (Opening{{contentUrl("Loading.html"), QUrl(WebLinks::hintOf(app))},
-                                         "Delphi Tips"}));
+                                         "WPS Office + PDF"}));
     }
 
     void websiteEntriesAsDesigned() {
@@ -369,7 +369,7 @@ private slots:
                 break;
             case EntryPage:
                 // The address its own click opened.
-                expectedTargets << expected.loads.at(opened).toString();
+                expectedTargets << expected.loads.at(opened).toString(QUrl::FullyEncoded);
                 break;
             case VideoAddress:
             case SiteAddress:

@@ -12,9 +12,11 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -25,6 +27,19 @@ int distinctColours(const QImage& image) {
         for (int x = 0; x < image.width(); x += 2)
             colours.insert(image.pixel(x, y));
     return int(colours.size());
+}
+
+// The text on an image, read by the OCR program that the install script installs.
+QString readText(const QImage& image) {
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("screen.png"));
+    if (!image.save(picture))
+        return QString();
+    QProcess ocr;
+    ocr.start(QStringLiteral("tesseract"), {picture, QStringLiteral("stdout")});
+    if (!ocr.waitForFinished(60000))
+        return QString();
+    return QString::fromUtf8(ocr.readAllStandardOutput()).simplified();
 }
 
 } // namespace
@@ -53,7 +68,8 @@ private slots:
         QVERIFY(finished.wait(30000));
         QCOMPARE(finished.first().first().toBool(), true);
         QCOMPARE(downloads.count(), 0);
-        QCOMPARE(home.WebBrowser1->url(), QUrl::fromLocalFile(paper));
+        QCOMPARE(home.WebBrowser1->url().adjusted(QUrl::RemoveFragment),
+                 QUrl::fromLocalFile(paper));
         QCOMPARE(home.displays().front(), home.WebBrowser1);
 
         // The viewer draws the page: a blank or error page has only a few colours.
@@ -64,6 +80,17 @@ private slots:
         while (clock.elapsed() < 20000 && (colours = distinctColours(view->grab().toImage())) < 16)
             QTest::qWait(250);
         QVERIFY2(colours >= 16, qPrintable(QString("%1 colours").arg(colours)));
+
+        // At the window's designed size the first page's text can be read as it stands:
+        // the words of the scenario, read back from the screen.
+        QCOMPARE(home.size(), QSize(1104, 672));
+        const QString words = QStringLiteral("The school tuck shop takes orders on paper");
+        QString seen;
+        clock.restart();
+        while (clock.elapsed() < 20000 &&
+               !(seen = readText(view->grab().toImage())).contains(words))
+            QTest::qWait(500);
+        QVERIFY2(seen.contains(words), qPrintable("read from the screen: " + seen));
     }
 };
 

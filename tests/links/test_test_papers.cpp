@@ -78,6 +78,14 @@ class TestPapersTest : public QObject {
     TestPapersPage* page = nullptr;
     RecordingShell shell;
     RecordingWebBackend web;
+
+    // The documents asked for, without the viewer's settings after "#".
+    QList<QUrl> documentsLoaded() const {
+        QList<QUrl> documents;
+        for (const QUrl& url : web.loads)
+            documents << url.adjusted(QUrl::RemoveFragment);
+        return documents;
+    }
     RecordingMessages messages;
 
     QTableWidget* grid(const char* name) {
@@ -177,7 +185,7 @@ private slots:
         const QString paper = ContentPaths::contentFile(
             "Computer Programming Olympiad\\School Round\\" + title + ".pdf");
         QVERIFY(QFileInfo(paper).isFile());
-        QCOMPARE(web.loads, QList<QUrl>{QUrl::fromLocalFile(paper)});
+        QCOMPARE(documentsLoaded(), QList<QUrl>{QUrl::fromLocalFile(paper)});
         QCOMPARE(home->Label1->text(),
                  "South Africa Computer Programming Olympiad - School Round (" + title + ")");
         QCOMPARE(home->displays().front(), home->WebBrowser1);
@@ -198,7 +206,7 @@ private slots:
                 table->setCurrentCell(row, 0);
                 const QString paper = ContentPaths::contentFile(g.folder + title + ".pdf");
                 QVERIFY2(QFileInfo(paper).isFile(), qPrintable(paper));
-                QCOMPARE(web.loads, QList<QUrl>{QUrl::fromLocalFile(paper)});
+                QCOMPARE(documentsLoaded(), QList<QUrl>{QUrl::fromLocalFile(paper)});
                 QCOMPARE(home->Label1->text(), g.prefix + title + g.suffix);
                 QCOMPARE(headerOf(g.name), prompt(row));
             }
@@ -256,8 +264,8 @@ private slots:
             QVERIFY(ireland->item(row, 0)->text().isEmpty());
         // An empty row opens the folder's ".pdf" under the caption with "()".
         ireland->setCurrentCell(7, 0);
-        QCOMPARE(web.loads.last(), QUrl::fromLocalFile(ContentPaths::contentFile(
-                                       "All Ireland Programming Olympiad\\.pdf")));
+        QCOMPARE(documentsLoaded().last(), QUrl::fromLocalFile(ContentPaths::contentFile(
+                                               "All Ireland Programming Olympiad\\.pdf")));
         QCOMPARE(home->Label1->text(), QString("All Ireland Programming Olympiad - ()"));
         QCOMPARE(headerOf("StringGrid1"), prompt(7));
 

@@ -1,6 +1,8 @@
 # Compiles one RTL snippet with Free Pascal in Delphi mode, warnings counting
 # as errors, runs it and compares what it prints with the expected output.
 # Only line ends are normalised. Everything is written under WORK_DIR.
+# Include files a snippet names ({$I Name.inc}) come from include/ beside this
+# script; the snippet must quote each of their lines, so a pupil can make them.
 if(NOT FPC)
     message(FATAL_ERROR "fpc was not found; scripts/install-deps installs it")
 endif()
@@ -8,8 +10,26 @@ file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(program "${WORK_DIR}/snippet")
 
+set(include_dir "${CMAKE_CURRENT_LIST_DIR}/include")
+file(READ "${SNIPPET}" source)
+string(REGEX MATCHALL "{\\$(I|INCLUDE) +[A-Za-z0-9_]+\\.inc}" includes "${source}")
+foreach(directive ${includes})
+    string(REGEX REPLACE "^{\\$[A-Z]+ +(.*)}$" "\\1" name "${directive}")
+    if(NOT EXISTS "${include_dir}/${name}")
+        message(FATAL_ERROR "${SNIPPET} includes ${name}, which tests/rtl/include lacks")
+    endif()
+    file(STRINGS "${include_dir}/${name}" lines)
+    foreach(line ${lines})
+        string(FIND "${source}" "${line}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "${SNIPPET} does not quote this line of ${name}:\n${line}")
+        endif()
+    endforeach()
+endforeach()
+
 execute_process(
-    COMMAND "${FPC}" -Mdelphi -Sew "-FE${WORK_DIR}" "-FU${WORK_DIR}" "-o${program}" "${SNIPPET}"
+    COMMAND "${FPC}" -Mdelphi -Sew "-Fi${include_dir}" "-FE${WORK_DIR}" "-FU${WORK_DIR}"
+            "-o${program}" "${SNIPPET}"
     RESULT_VARIABLE result OUTPUT_VARIABLE log ERROR_VARIABLE log)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "${SNIPPET} does not compile:\n${log}")

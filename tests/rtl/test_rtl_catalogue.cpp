@@ -1,6 +1,4 @@
-#include "core/ContentPaths.h"
 #include "core/RtlCatalogue.h"
-#include "core/TextDecoding.h"
 
 #include <QTest>
 
@@ -322,53 +320,39 @@ private slots:
         }
     }
 
-    void linkFlags() {
-        const QStringList drawn = {"AnsiChar", "AnsiContainsStr", "AnsiPos"};
-        const QStringList wired = drawn + QStringList{"$Align"};
-        for (const RtlEntry& e : catalogue.entries()) {
-            QCOMPARE(e.drawnAsLink, drawn.contains(e.name));
-            QCOMPARE(e.linkWired, wired.contains(e.name));
-        }
-    }
-
-    // Only the entries drawn as links open the page, so only they need files.
-    void linkEntriesHaveTheirFiles() {
-        for (const RtlEntry& e : catalogue.entries()) {
-            if (!e.drawnAsLink)
-                continue;
-            for (const QString& relative : {ContentPaths::rtlSnippetRelativePath(e.name),
-                                            ContentPaths::rtlOutputRelativePath(e.name),
-                                            ContentPaths::rtlDescriptionRelativePath(e.name)}) {
-                DecodedText text;
-                QString error;
-                QVERIFY2(readTextFile(ContentPaths::contentFile(relative), text, &error),
-                         qPrintable(relative + ": " + error));
-                QVERIFY2(!text.text.trimmed().isEmpty(), qPrintable(relative));
-            }
-        }
+    void markPagesSetsTheNamedEntries() {
+        const QString text = "1\tFunction\tAbs\tAbsolute value\n2\tFunction\tSqr\tSquare\n";
+        QStringList problems;
+        QVector<RtlEntry> entries = RtlCatalogue::parse(text, &problems);
+        QCOMPARE(entries.size(), 2);
+        QVERIFY(!entries[0].hasPage && !entries[1].hasPage);
+        RtlCatalogue::markPages(entries, QStringLiteral("Sqr\r\n\nPascal\n"), &problems);
+        QVERIFY(!entries[0].hasPage);
+        QVERIFY(entries[1].hasPage);
+        QCOMPARE(problems, QStringList{"a page for \"Pascal\", which is not in the catalogue"});
     }
 
     void parseRejectsBadLines_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QString>("problem");
-        const QString good = "1\tFunction\tAbs\tGives the absolute value\t-\n";
+        const QString good = "1\tFunction\tAbs\tGives the absolute value\n";
         QTest::newRow("comments, blank lines and CR LF")
-            << "# heading\r\n\r\n1\tFunction\tAbs\tAbsolute value\tlink\r\n"
+            << "# heading\r\n\r\n1\tFunction\tAbs\tAbsolute value\r\n"
             << QStringList{"Abs"} << QString();
-        QTest::newRow("missing field") << good + "2\tFunction\tSqr\tSquare\n"
-                                       << QStringList{"Abs"} << "line 2: expected 5 fields";
+        QTest::newRow("missing field") << good + "2\tFunction\tSqr\n"
+                                       << QStringList{"Abs"} << "line 2: expected 4 fields";
+        QTest::newRow("field too many") << good + "2\tFunction\tSqr\tSquare\tlink\n"
+                                        << QStringList{"Abs"} << "line 2: expected 4 fields";
         QTest::newRow("row number skipped")
-            << good + "3\tFunction\tSqr\tSquare\t-\n"
+            << good + "3\tFunction\tSqr\tSquare\n"
             << QStringList{"Abs"} << "line 2: expected row number 2";
-        QTest::newRow("unknown type") << good + "2\tFunctions\tSqr\tSquare\t-\n"
+        QTest::newRow("unknown type") << good + "2\tFunctions\tSqr\tSquare\n"
                                       << QStringList{"Abs"} << "line 2: unknown type";
-        QTest::newRow("empty summary") << good + "2\tFunction\tSqr\t\t-\n"
+        QTest::newRow("empty summary") << good + "2\tFunction\tSqr\t\n"
                                        << QStringList{"Abs"} << "line 2: empty name or summary";
-        QTest::newRow("duplicate name") << good + "2\tKeyword\tAbs\tAgain\t-\n"
+        QTest::newRow("duplicate name") << good + "2\tKeyword\tAbs\tAgain\n"
                                         << QStringList{"Abs"} << "line 2: duplicate name";
-        QTest::newRow("unknown page flag") << good + "2\tFunction\tSqr\tSquare\tyes\n"
-                                           << QStringList{"Abs"} << "line 2: unknown page flag";
     }
     void parseRejectsBadLines() {
         QFETCH(QString, text);

@@ -2,6 +2,7 @@
 #include "app/LeftMenu.h"
 #include "app/Unit_Home.h"
 #include "core/ContentPaths.h"
+#include "core/RtlCatalogue.h"
 #include "core/TextDecoding.h"
 #include "rtl/RtlEntryPage.h"
 #include "rtl/RtlReference.h"
@@ -68,6 +69,27 @@ class RtlReferenceTest : public QObject {
         return nullptr;
     }
     QWidget* front() { return home->pages().front(); }
+    // Which of an entry's three files the staged content folder holds.
+    static int filesOf(const QString& name) {
+        int count = 0;
+        for (const QString& relative :
+             {ContentPaths::rtlSnippetRelativePath(name), ContentPaths::rtlOutputRelativePath(name),
+              ContentPaths::rtlDescriptionRelativePath(name)})
+            count += QFile::exists(ContentPaths::contentFile(relative));
+        return count;
+    }
+    // The first entry that has none of its files, with the list filtered by its
+    // letter; null when every entry has its page.
+    QString listNameWithoutFiles() {
+        for (const RtlEntry& e : home->rtl->catalogue().entries()) {
+            const QString name = e.name;
+            if (filesOf(name) == 0) {
+                filter(name.startsWith(QLatin1Char('$')) ? QStringLiteral("$") : name.left(1));
+                return name;
+            }
+        }
+        return QString();
+    }
     QScrollArea* box(const char* name) { return find<QScrollArea>(QLatin1String(name)); }
 
     void openFilterPage() {
@@ -433,16 +455,49 @@ private slots:
         QCOMPARE(plain->column()->cursor().shape(), Qt::ArrowCursor);
     }
 
+    // An entry is drawn as a link, with the hand cursor, exactly when its
+    // three files are there; the others are black with the arrow.
+    void linksAreTheEntriesWithFiles() {
+        filter(QStringLiteral("$"));
+        int links = 0;
+        for (int n = 1; n <= 449; ++n) {
+            RtlCell* c = cell("Name", n);
+            const int files = filesOf(c->text());
+            QVERIFY2(files == 0 || files == 3, qPrintable(c->text()));
+            const bool link = files == 3;
+            QVERIFY2(c->fontColor() == (link ? linkColour : black), qPrintable(c->text()));
+            QCOMPARE(c->cursor(), link ? Qt::PointingHandCursor : Qt::ArrowCursor);
+            links += link;
+        }
+        QVERIFY(links >= 3);
+        // Each shown link opens its page.
+        for (int n = 1; n <= 449; ++n) {
+            RtlCell* c = cell("Name", n);
+            if (!c->isVisible() || c->fontColor() != linkColour)
+                continue;
+            hoverAndClick(c);
+            QCOMPARE(front(), box("ScrollBox_RTL_Display"));
+            QCOMPARE(find<QLabel>(QStringLiteral("Panel99"))->text(), "  " + c->text());
+            filter(QStringLiteral("$"));
+        }
+        QVERIFY(messages->errors.isEmpty());
+    }
+
     void blackCellsDoNothing() {
+        const QString without = listNameWithoutFiles();
+        if (without.isNull())
+            QSKIP("every entry has its page");
+        RtlCell* plain = nameCell(without);
+        QCOMPARE(plain->fontColor(), black);
+        hoverAndClick(plain);
+        QCOMPARE(plain->fontColor(), black);
+        QCOMPARE(front(), box("ScrollBox_RTL2"));
+        // The Type and Summary cells of a link row.
         filter(QStringLiteral("A"));
-        RtlCell* align = nameCell(QStringLiteral("$Align"));
-        QCOMPARE(align->objectName(), QStringLiteral("Label_RTL_Name_2"));
-        QCOMPARE(align->fontColor(), black);
         RtlCell* pos = nameCell(QStringLiteral("AnsiPos"));
         const QString row = pos->objectName().mid(15);
         for (RtlCell* c :
-             {align, nameCell(QStringLiteral("Abs")), find<RtlCell>("Label_RTL_Type_" + row),
-              find<RtlCell>("Label_RTL_Summary_" + row)}) {
+             {find<RtlCell>("Label_RTL_Type_" + row), find<RtlCell>("Label_RTL_Summary_" + row)}) {
             hoverAndClick(c);
             QCOMPARE(c->fontColor(), black);
             QCOMPARE(front(), box("ScrollBox_RTL2"));
@@ -473,36 +528,38 @@ private slots:
         QVERIFY(home->menuLeftVisible());
     }
 
+    // A name drawn as a link whose files went missing after the build: here
+    // an entry without files, coloured as a link by the test.
     void missingDescriptionStopsAndKeepsTheRest() {
-        // "$Align" is wired to the page; drawn as a link it has a snippet and
-        // an output here, but no description.
-        const QString folder = QStringLiteral("/Code Examples/Run Time Library (RTL)/");
-        const QString snippet = QStringLiteral("{$Align 8}\nbegin\nend.");
-        for (const auto& [suffix, text] :
-             {std::pair{QStringLiteral(".txt"), snippet},
-              std::pair{QStringLiteral("_Output.txt"), QStringLiteral("aligned")}}) {
-            const QString path = ContentPaths::contentFile(folder + "$Align" + suffix);
+        const QString name = listNameWithoutFiles();
+        if (name.isNull())
+            QSKIP("every entry has its page");
+        const QString snippet = QStringLiteral("begin\nend.");
+        for (const auto& [relative, text] :
+             {std::pair{ContentPaths::rtlSnippetRelativePath(name), snippet},
+              std::pair{ContentPaths::rtlOutputRelativePath(name), QStringLiteral("printed")}}) {
+            const QString path = ContentPaths::contentFile(relative);
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(text.toUtf8());
             fixtureFiles << path;
         }
-        const QString description = ContentPaths::contentFile(folder + "$Align_Description.txt");
+        const QString description =
+            ContentPaths::contentFile(ContentPaths::rtlDescriptionRelativePath(name));
         QVERIFY(!QFile::exists(description));
 
-        filter(QStringLiteral("A"));
-        RtlCell* align = nameCell(QStringLiteral("$Align"));
-        align->setFontColor(linkColour);
-        hoverAndClick(align);
+        RtlCell* cell = nameCell(name);
+        cell->setFontColor(linkColour);
+        hoverAndClick(cell);
         QCOMPARE(front(), box("ScrollBox_RTL_Display"));
-        QCOMPARE(find<QLabel>(QStringLiteral("Panel99"))->text(), QStringLiteral("  $Align"));
+        QCOMPARE(find<QLabel>(QStringLiteral("Panel99"))->text(), "  " + name);
         QCOMPARE(messages->errors.size(), 1);
         QVERIFY2(messages->errors[0].startsWith("Cannot open file \"" + description + "\". "),
                  qPrintable(messages->errors[0]));
         QVERIFY(messages->errors[0].size() > description.size() + 20); // the system's reason
         QCOMPARE(find<CodeDisplay>(QStringLiteral("SynMemo2"))->text(), snippet);
         QCOMPARE(find<QPlainTextEdit>(QStringLiteral("Memo_RTL_Output"))->toPlainText(),
-                 QStringLiteral("aligned"));
+                 QStringLiteral("printed"));
         QCOMPARE(find<QPlainTextEdit>(QStringLiteral("Memo_RTL_Description"))->toPlainText(),
                  QStringLiteral("Memo_RTL_Description"));
     }
@@ -512,14 +569,16 @@ private slots:
         QCOMPARE(page.Panel99->text(), QStringLiteral("  Name"));
         QCOMPARE(page.Panel100->text(), QStringLiteral("    Summary"));
 
-        filter(QStringLiteral("A"));
-        RtlCell* align = nameCell(QStringLiteral("$Align"));
-        align->setFontColor(linkColour);
-        hoverAndClick(align); // no file at all: the first load fails
+        const QString name = listNameWithoutFiles();
+        if (name.isNull())
+            QSKIP("every entry has its page");
+        RtlCell* cell = nameCell(name);
+        cell->setFontColor(linkColour);
+        hoverAndClick(cell); // no file at all: the first load fails
         QCOMPARE(messages->errors.size(), 1);
-        QCOMPARE(page.Panel99->text(), QStringLiteral("  $Align"));
-        QCOMPARE(page.Panel100->text(),
-                 QStringLiteral("    Determines whether data is aligned or packed"));
+        QCOMPARE(page.Panel99->text(), "  " + name);
+        const QString row = cell->objectName().mid(15);
+        QCOMPARE(page.Panel100->text(), "    " + find<RtlCell>("Label_RTL_Summary_" + row)->text());
         QCOMPARE(page.SynMemo2->text(), QString());
         for (QPlainTextEdit* memo : {page.Memo_RTL_Output, page.Memo_RTL_Description})
             QCOMPARE(memo->toPlainText(), QStringLiteral("Memo_RTL_Description"));

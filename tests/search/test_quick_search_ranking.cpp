@@ -80,6 +80,36 @@ private slots:
         QCOMPARE(index.item(hits[0].item).title, QStringLiteral("Pos"));
         QCOMPARE(index.item(hits[1].item).title, QStringLiteral("PosEx"));
     }
+
+    // The quick test before a body is read: a word that is in the text always
+    // passes, wherever it stands and whatever its characters.
+    void charRunsPassEveryWordOfTheText() {
+        const QString text = QStringLiteral(
+            "procedure insert(const source: string; var s: string; index: integer);\n"
+            "caf\u00e9 \u0436\u0443\u043a 0x1f, a, ab.");
+        const CharRuns runs(text);
+        for (int from = 0; from < text.size(); ++from)
+            for (int length = 0; from + length <= text.size() && length <= 12; ++length)
+                QVERIFY2(runs.mayContain(QStringView(text).mid(from, length)),
+                         qPrintable(text.mid(from, length)));
+    }
+
+    // Words whose neighbouring characters never meet in the text are passed over.
+    void charRunsPassOverAbsentWords_data() {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("letters not there") << "zzz";
+        QTest::newRow("pair not there") << "qs";
+        QTest::newRow("letters there, pairs not") << "gnirts";
+        QTest::newRow("pairs there, triple not") << "nsu";
+        QTest::newRow("case folded elsewhere") << "Insert";
+    }
+    void charRunsPassOverAbsentWords() {
+        QFETCH(QString, word);
+        const CharRuns runs(QStringLiteral("insert a substring into a string"));
+        QVERIFY(!runs.mayContain(word));
+        QVERIFY(runs.mayContain(QStringLiteral("substring")));
+        QVERIFY(runs.mayContain(QStringLiteral("q"))); // one character: always read
+    }
 };
 
 QTEST_APPLESS_MAIN(TestQuickSearchRanking)

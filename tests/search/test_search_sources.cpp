@@ -2,6 +2,8 @@
 #include "app/QuickSearch.h"
 #include "app/Unit_Home.h"
 #include "core/CodeExampleCatalogue.h"
+#include "core/ContentPaths.h"
+#include "core/TextDecoding.h"
 #include "examples/CodeExamples.h"
 #include "links/TestPapersPage.h"
 #include "rtl/RtlListPage.h"
@@ -15,6 +17,7 @@
 #include "widgets/PageStack.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -182,6 +185,30 @@ private slots:
                                          << "RTL"
                                          << "AnsiString";
     }
+    // An entry with a page is searched by its description as well.
+    void libraryDescriptionsAreIndexed() {
+        home->quickSearch->open();
+        home->quickSearch->waitForIndex();
+        home->quickSearch->close();
+        const SearchIndex* index = home->quickSearch->index();
+        int withPage = 0;
+        for (int i = 0; i < index->size(); ++i) {
+            const SearchItem& item = index->item(i);
+            if (item.kind != QLatin1String("RTL"))
+                continue;
+            DecodedText description;
+            const bool page = readTextFile(
+                ContentPaths::contentFile(ContentPaths::rtlDescriptionRelativePath(item.title)),
+                description);
+            // Without a page the body is the type and the summary alone.
+            QVERIFY2(page ? item.body.endsWith(QLatin1Char('\n') + description.text)
+                          : item.body.count(QLatin1Char('\n')) == 1,
+                     qPrintable(item.title));
+            withPage += page;
+        }
+        QVERIFY(withPage >= 3);
+    }
+
     void bodyTextIsSearched() {
         QFETCH(QString, query);
         QFETCH(QString, kind);
@@ -220,18 +247,31 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("click");
         QTest::addColumn<QString>("detail");
-        QTest::newRow("RTL link entry") << "RTL"
-                                        << "AnsiContainsStr"
-                                        << "rtl:BitBtn_RTL_A:13"
-                                        << "Panel99";
-        QTest::newRow("RTL entry without page") << "RTL"
-                                                << "StuffString"
-                                                << "button:BitBtn_RTL_S"
-                                                << "Label_RTLTopic";
-        QTest::newRow("RTL compiler directive") << "RTL"
-                                                << "$Align"
-                                                << "button:BitBtn_RTL_CD"
-                                                << "Label_RTLTopic";
+        // A library entry opens its page when its files are there, else the
+        // list filtered by its letter.
+        const struct {
+            const char* tag;
+            const char* name;
+            int number;
+            const char* letterButton;
+        } rtlRows[] = {
+            {"RTL entry A", "AnsiContainsStr", 13, "BitBtn_RTL_A"},
+            {"RTL entry S", "StuffString", 377, "BitBtn_RTL_S"},
+            {"RTL compiler directive", "$Align", 2, "BitBtn_RTL_CD"},
+        };
+        for (const auto& r : rtlRows) {
+            const QString name = QLatin1String(r.name);
+            bool page = true;
+            for (const QString& relative : {ContentPaths::rtlSnippetRelativePath(name),
+                                            ContentPaths::rtlOutputRelativePath(name),
+                                            ContentPaths::rtlDescriptionRelativePath(name)})
+                page = page && QFile::exists(ContentPaths::contentFile(relative));
+            const QString button = QLatin1String(r.letterButton);
+            QTest::newRow(r.tag) << "RTL" << name
+                                 << (page ? QStringLiteral("rtl:%1:%2").arg(button).arg(r.number)
+                                          : QStringLiteral("button:") + button)
+                                 << (page ? "Panel99" : "Label_RTLTopic");
+        }
         QTest::newRow("example") << "Example" << CodeExampleCatalogue::entry(11).title
                                  << "label:CELabel11"
                                  << "AuthorName";

@@ -126,6 +126,18 @@ private slots:
                  SettingsFile::Failure::Create);
     }
 
+    // A read-only settings file: the system's reason, and the file as it was.
+    void saveOverAReadOnlyFileGivesTheSystemsReason() {
+        writeFile(path, "1\r\n0\r\n");
+        UnwritableFile locked(path);
+        if (locked.systemReason().isEmpty())
+            QSKIP("neither permissions nor the immutable flag stop this user");
+        const SettingsFile::Failure failure = SettingsFile::save(path, false);
+        QCOMPARE(failure.kind, SettingsFile::Failure::Create);
+        QCOMPARE(failure.reason, locked.systemReason());
+        QCOMPARE(contentOf(path), QByteArray("1\r\n0\r\n"));
+    }
+
 #ifdef Q_OS_LINUX
     // A write that fails part-way (here: a file-size limit of one byte, as a
     // full disk would) leaves the old file as it was.

@@ -119,7 +119,8 @@ class StartupTest : public QObject {
         home_->ShowWebPage(address, QStringLiteral("Test page"), false);
         QVERIFY(finished.wait(loadTimeoutMs));
         QCOMPARE(finished.last().first().toBool(), true);
-        QCOMPARE(home_->WebBrowser1->url(), QUrl::fromLocalFile(address));
+        QCOMPARE(home_->WebBrowser1->url().adjusted(QUrl::RemoveFragment),
+                 QUrl::fromLocalFile(address));
     }
 
 private slots:

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -45,6 +48,24 @@ private:
     CurrentFolder here_;
 };
 
+#ifdef Q_OS_LINUX
+// Sets or clears the immutable flag, which stops even a superuser from
+// changing a file or folder. False where the file system or the user cannot.
+inline bool setImmutableFlag(const QString& path, bool on) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+#endif
+
 // Makes a folder refuse new files while it lives: by its permissions, or,
 // for a superuser whom permissions do not stop, by the immutable flag.
 // writable() tells whether either worked.
@@ -80,19 +101,51 @@ public:
 private:
 #ifdef Q_OS_LINUX
     bool setImmutable(bool on) {
-        const int fd = ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return done;
+        return setImmutableFlag(folder_, on);
     }
     bool immutable_ = false;
 #endif
     QString folder_;
+};
+
+// Makes an existing file read-only while it lives: by its permissions, or,
+// for a superuser whom permissions do not stop, by the immutable flag.
+// systemReason() is the system's text for the refusal a writer then gets,
+// empty when neither way stops this user.
+class UnwritableFile {
+public:
+    explicit UnwritableFile(const QString& file) : file_(file) {
+        QFile::setPermissions(file_, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        if (!writable())
+            reason_ = EACCES;
+#ifdef Q_OS_LINUX
+        else if ((immutable_ = setImmutableFlag(file_, true)) && !writable())
+            reason_ = EPERM;
+#endif
+    }
+    ~UnwritableFile() {
+#ifdef Q_OS_LINUX
+        if (immutable_)
+            setImmutableFlag(file_, false);
+#endif
+        QFile::setPermissions(file_, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    UnwritableFile(const UnwritableFile&) = delete;
+    UnwritableFile& operator=(const UnwritableFile&) = delete;
+
+    QString systemReason() const {
+        return reason_ ? QString::fromLocal8Bit(std::strerror(reason_)) : QString();
+    }
+
+private:
+    // Opened for appending, so the content stays as it is.
+    bool writable() const {
+        QFile probe(file_);
+        return probe.open(QIODevice::WriteOnly | QIODevice::Append);
+    }
+    QString file_;
+    int reason_ = 0;
+#ifdef Q_OS_LINUX
+    bool immutable_ = false;
+#endif
 };

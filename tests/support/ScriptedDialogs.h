@@ -13,6 +13,7 @@ public:
         QString title;
         QStringList filters;
         QString defaultSuffix;
+        bool mustExist = false; // open dialogs only
     };
     QList<Choice> answers;      // next open/save answers; empty: cancelled
     QList<bool> confirmAnswers; // next confirm answers; empty: no
@@ -23,8 +24,10 @@ public:
     ScriptedDialogs(const ScriptedDialogs&) = delete;
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
-    Choice openFile(QWidget*, const QString& title, const QStringList& filters) override {
-        asked.append({QStringLiteral("open"), title, filters, QString()});
+    Choice openFile(QWidget*, const QString& title, const QStringList& filters,
+                    Existence existence) override {
+        asked.append(
+            {QStringLiteral("open"), title, filters, QString(), existence == Existence::MustExist});
         return next();
     }
     Choice saveFile(QWidget*, const QString& title, const QStringList& filters,

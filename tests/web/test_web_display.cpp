@@ -1,12 +1,16 @@
+#include "support/RecordingShell.h"
+#include "widgets/OfflinePage.h"
 #include "widgets/WebDisplay.h"
 #include "widgets/WebViewBackend.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -78,6 +82,7 @@ private slots:
     void loadsLocalPage();
     void laterNavigationReplacesEarlier();
     void showsLocalPdf();
+    void unreachableSiteShowsOwnPage();
     void takesSchemelessAddressAsHttp();
     void refusedAddressKeepsPage();
     void reportsDownloadsOfItsOwnPage();
@@ -178,7 +183,39 @@ void TestWebDisplay::showsLocalPdf() {
     QVERIFY(finished.wait(loadTimeoutMs));
     QCOMPARE(finished.first().first().toBool(), true);
     QCOMPARE(downloads.count(), 0);
-    QCOMPARE(display.url(), QUrl::fromLocalFile(path));
+    QCOMPARE(display.url().adjusted(QUrl::RemoveFragment), QUrl::fromLocalFile(path));
+}
+
+void TestWebDisplay::unreachableSiteShowsOwnPage() {
+    // A reserved name never resolves, network or not.
+    const QString address = QStringLiteral("http://codalune-offline-check.invalid/lesson");
+    RecordingShell shell;
+    WebDisplay display;
+    QSignalSpy finished(&display, &WebDisplay::loadFinished);
+    QVERIFY(display.navigate(address));
+    QTRY_VERIFY_WITH_TIMEOUT(display.offlinePage() && !display.offlinePage()->isHidden(),
+                             loadTimeoutMs);
+    OfflinePage* page = display.offlinePage();
+    QVERIFY(display.view()->widget()->isHidden());
+    QCOMPARE(page->findChild<QLabel*>("OfflineAddress")->text(), address);
+    QVERIFY2(page->findChild<QLabel*>("OfflineReason")->text().contains("could not be found"),
+             qPrintable(page->findChild<QLabel*>("OfflineReason")->text()));
+
+    page->findChild<QPushButton*>("OfflineOpenInBrowser")->click();
+    QCOMPARE(shell.calls,
+             (QList<RecordingShell::Record>{RecordingShell::shellOpened(
+                 page->window(), "open", address, QString(), QString(), Shell::SW_SHOWNORMAL)}));
+
+    // Try again asks the engine once more, and the page comes back for the same reason.
+    const qsizetype loadsBefore = finished.count();
+    page->findChild<QPushButton*>("OfflineTryAgain")->click();
+    QVERIFY(page->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() > loadsBefore && !page->isHidden(), loadTimeoutMs);
+
+    // Any other page takes the display back.
+    QVERIFY(navigateAndWait(display, folder_.filePath(QStringLiteral("page one.html"))));
+    QVERIFY(page->isHidden());
+    QVERIFY(!display.view()->widget()->isHidden());
 }
 
 void TestWebDisplay::takesSchemelessAddressAsHttp() {

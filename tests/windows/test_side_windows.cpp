@@ -10,6 +10,7 @@
 #include "windows/Unit_DocumentationFiles.h"
 #include "windows/Unit_EmailUs.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -141,6 +142,23 @@ private slots:
         QCOMPARE(about->BitBtn1->size(), QSize(105, 25));
     }
 
+    // Every title of the About window shows whole, its colon included.
+    void aboutTitlesShowWhole() {
+        home->About1Click();
+        int titles = 0;
+        for (int page = 0; page < about->TabbedNotebook1->count(); ++page) {
+            about->TabbedNotebook1->setCurrentIndex(page);
+            for (QLabel* label : about->findChildren<QLabel*>()) {
+                if (!label->isVisible() || !label->text().endsWith(QLatin1Char(':')))
+                    continue;
+                ++titles;
+                const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+                QVERIFY2(label->contentsRect().width() >= textWidth, qPrintable(label->text()));
+            }
+        }
+        QVERIFY(titles >= 3 + 2 + 10 + 7);
+    }
+
     // Every link: what it hands the shell, with the About window as owner.
     void aboutLinks_data() {
         QTest::addColumn<QString>("label");
@@ -210,32 +228,48 @@ private slots:
                                          "Documentation Improvent and more."));
     }
 
-    // The subject reaches the mail link as typed: no escaping.
+    // Only one of the six subjects exactly, case-sensitive, sends a mail; the
+    // subject reaches the mail link as typed, with no escaping. Typed text is
+    // left as typed when the focus leaves the box (no completion ignoring case).
     void sendEmail_data() {
         QTest::addColumn<QString>("subject");
+        QTest::addColumn<bool>("typed");
         QTest::addColumn<QString>("target"); // empty: nothing happens
         const QString start = Mail + Contacts::MakerEmail + "?subject=Codalune (V.4.3.2) - ";
-        QTest::newRow("Glitches") << "Glitches" << start + "Glitches&body= ";
-        QTest::newRow("Code/Example Submitting")
-            << "Code/Example Submitting" << start + "Code/Example Submitting&body= ";
-        QTest::newRow("typed glitches") << "glitches" << QString();
-        QTest::newRow("initial text") << "Pick a Subject:" << QString();
-        QTest::newRow("typed with a blank") << "Glitches " << QString();
-        QTest::newRow("empty") << "" << QString();
+        QTest::newRow("Glitches chosen") << "Glitches" << false << start + "Glitches&body= ";
+        QTest::newRow("Code/Example Submitting chosen")
+            << "Code/Example Submitting" << false << start + "Code/Example Submitting&body= ";
+        QTest::newRow("Glitches typed") << "Glitches" << true << start + "Glitches&body= ";
+        QTest::newRow("glitches typed") << "glitches" << true << QString();
+        QTest::newRow("GLITCHES typed") << "GLITCHES" << true << QString();
+        QTest::newRow("glit typed") << "glit" << true << QString();
+        QTest::newRow("apply for job typed") << "apply for job" << true << QString();
+        QTest::newRow("initial text") << "Pick a Subject:" << true << QString();
+        QTest::newRow("typed with a blank") << "Glitches " << true << QString();
+        QTest::newRow("empty") << "" << true << QString();
     }
     void sendEmail() {
         QFETCH(QString, subject);
+        QFETCH(bool, typed);
         QFETCH(QString, target);
         RecordingMessages messages;
         home->EmailUs1Click();
         QVERIFY(emailUs->isVisible());
-        const int index = emailUs->ComboBox1->findText(subject, Qt::MatchExactly);
-        if (index >= 0) {
-            emailUs->ComboBox1->setCurrentIndex(index);
+        emailUs->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), emailUs);
+        QComboBox* box = emailUs->ComboBox1;
+        if (typed) {
+            box->setFocus();
+            QVERIFY(box->hasFocus());
+            box->lineEdit()->clear();
+            QTest::keyClicks(box, subject);
         } else {
-            emailUs->ComboBox1->lineEdit()->clear();
-            QTest::keyClicks(emailUs->ComboBox1->lineEdit(), subject);
+            emailUs->ComboBox1->setCurrentIndex(emailUs->ComboBox1->findText(subject));
         }
+        // The focus leaves the box before "Send Email" is pressed, as a user's does.
+        emailUs->SendEmail7->setFocus();
+        QVERIFY(!box->hasFocus());
+        QCOMPARE(box->currentText(), subject);
         QTest::mouseClick(emailUs->SendEmail7, Qt::LeftButton);
         if (target.isEmpty())
             QVERIFY(shell.calls.isEmpty());

@@ -77,7 +77,7 @@ public:
     }
     ~RandomDialogs() override { FileDialogs::setInstance(nullptr); }
 
-    Choice openFile(QWidget*, const QString&, const QStringList& filters) override {
+    Choice openFile(QWidget*, const QString&, const QStringList& filters, Existence) override {
         Choice choice;
         if (random_.bounded(4) != 0)
             choice.path = openable_[int(random_.bounded(openable_.size()))];
