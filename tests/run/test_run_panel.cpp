@@ -90,6 +90,18 @@ class RunPanelTest : public QObject {
     }
     QTreeWidgetItem* messageRow(int row) { return panel()->CompilerMessageList->topLevelItem(row); }
     QTreeWidgetItem* verdictRow(int row) { return panel()->JudgeResults->topLevelItem(row); }
+    // "Try it" on an entry's page, opened as a click on its name does.
+    void tryIt(RtlCell* name) {
+        RtlReference& rtl = *home->rtl;
+        name->setFontColor(vclColor(Colors::Hover)); // as under the mouse
+        rtl.Label_RTL_Name_2Click(name);
+        RtlEntryPage& page = rtl.entryPage();
+        QVERIFY(page.TryItButton->isVisible());
+        QTest::mouseClick(page.TryItButton, Qt::LeftButton);
+        QCOMPARE(home->Label1->text(), QStringLiteral("Delphi/Pascal: Code Editor"));
+        QCOMPARE(display->text(), page.SynMemo2->text());
+        QVERIFY(!display->isReadOnly()); // the pupil may change it and run it again
+    }
     void startEndless() {
         edit(endless);
         press(QKeySequence(Qt::Key_F9));
@@ -342,30 +354,53 @@ private slots:
     }
 
     void tryItRunsEverySnippet() {
+        // Entries whose programs cannot run here (Windows-only units, Delphi's own
+        // behaviour), as the library check lists them.
+        QStringList notRun;
+        QFile list(QStringLiteral(CODALUNE_RTL_NOT_RUN));
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : list.readAll().split('\n'))
+            if (!line.startsWith('#') && line.contains('\t'))
+                notRun.append(QString::fromUtf8(line.left(line.indexOf('\t'))));
+        QVERIFY(notRun.contains(QStringLiteral("MessageDlg")));
+
         RtlReference& rtl = *home->rtl;
         rtl.listPage();
         const QString folder = QStringLiteral("/Code Examples/Run Time Library (RTL)/");
-        int tried = 0;
+        // Every snippet is compiled and checked on its own by the rtl_snippet tests;
+        // here one in 20 of them, spread over the list, goes through "Try it".
+        int runnable = 0, tried = 0;
         for (int n = 1; n <= 449; ++n) {
             auto* name = home->findChild<RtlCell*>(QStringLiteral("Label_RTL_Name_%1").arg(n));
             QVERIFY(name);
             QFile output(ContentPaths::contentFile(folder + name->text() + "_Output.txt"));
-            if (!output.open(QIODevice::ReadOnly))
+            QFile snippet(ContentPaths::contentFile(folder + name->text() + ".txt"));
+            if (notRun.contains(name->text()) || !output.open(QIODevice::ReadOnly) ||
+                !snippet.open(QIODevice::ReadOnly) || snippet.readAll().contains("{$I"))
+                continue; // an include file is not beside the program in its own folder
+            if (runnable++ % 20 != 0)
                 continue;
             const QString expected = normalised(QString::fromUtf8(output.readAll()));
-            name->setFontColor(vclColor(Colors::Hover)); // as under the mouse
-            rtl.Label_RTL_Name_2Click(name);
-            RtlEntryPage& page = rtl.entryPage();
-            QVERIFY(page.TryItButton->isVisible());
-            QTest::mouseClick(page.TryItButton, Qt::LeftButton);
-            QCOMPARE(home->Label1->text(), QStringLiteral("Delphi/Pascal: Code Editor"));
-            QCOMPARE(display->text(), page.SynMemo2->text());
-            QVERIFY(!display->isReadOnly()); // the pupil may change it and run it again
+            tryIt(name);
             QVERIFY(waitForEnd());
             QCOMPARE(panel()->ProgramOutput->toPlainText(), expected);
             ++tried;
         }
-        QCOMPARE(tried, 3); // AnsiChar, AnsiContainsStr, AnsiPos
+        QVERIFY(tried >= 3);
+        QCOMPARE(tried, (runnable + 19) / 20);
+
+        // A dialog of the VCL: the plain line that it runs only on Windows.
+        for (int n = 1; n <= 449; ++n) {
+            auto* name = home->findChild<RtlCell*>(QStringLiteral("Label_RTL_Name_%1").arg(n));
+            if (name->text() != QLatin1String("MessageDlg"))
+                continue;
+            tryIt(name);
+            QVERIFY(waitForEnd());
+            QCOMPARE(messageRow(0)->text(0),
+                     QStringLiteral("This program uses Windows units (the VCL or the Windows "
+                                    "API): such programs run only on Windows."));
+            QCOMPARE(panel()->RunStatus->text(), QStringLiteral("Compile error"));
+        }
     }
 
     void withoutFreePascal() {
