@@ -252,6 +252,7 @@ void TForm_Home::buildDemonstrationPage(QWidget* page, const QString& headerName
 void TForm_Home::buildPanelRight() {
     PanelRight = makeContainer(PageArea, QStringLiteral("PanelRight"));
     dockInto(PageArea, PanelRight, Dock::Fill);
+    PanelRight->installEventFilter(this);
 
     Panel31 = dockedContainer(PanelRight, QStringLiteral("Panel31"), Dock::Top, 30);
     RichEditSmallButton = makeButton(Panel31, QStringLiteral("RichEditSmallButton"),
@@ -683,6 +684,10 @@ void TForm_Home::Panel2Resize() {
 bool TForm_Home::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Panel2 && event->type() == QEvent::Resize)
         Panel2Resize();
+    // The bar is resized before the display beside it: the blocks are centred
+    // again once the display has its new width.
+    if (watched == PanelRight && event->type() == QEvent::Resize)
+        centreButtonBlocks();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -73,7 +73,8 @@ TForm7::TForm7(QWidget* mainWindow)
 
 void TForm7::showEvent(QShowEvent* event) {
     SideWindow::showEvent(event);
-    if (!event->spontaneous())
+    // Shown off the screen, the window is only being printed, not opened.
+    if (!event->spontaneous() && !testAttribute(Qt::WA_DontShowOnScreen))
         FormShow();
 }
 

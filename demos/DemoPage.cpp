@@ -1,7 +1,10 @@
 #include "demos/DemoPage.h"
 
+#include "platform/Shell.h"
 #include "widgets/Controls.h"
+#include "widgets/DockLayout.h"
 #include "widgets/Host.h"
+#include "widgets/Messages.h"
 
 #include <QPushButton>
 #include <QTextCursor>
@@ -35,6 +38,13 @@ QTextCharFormat formatOf(Token kind) {
 }
 
 } // namespace
+
+bool runsWindowsPrograms(const QString& shownOnly) {
+    if (Shell::instance().runsWindowsPrograms())
+        return true;
+    Messages::message(shownOnly);
+    return false;
+}
 
 void writeSnippet(QTextEdit* display, const Snippet& snippet) {
     QTextCursor cursor(display->document());
@@ -72,6 +82,8 @@ void openPage(Host& host, QWidget* page, QPushButton* closeButton, QWidget* butt
     host.AuthorInfo->hide();
     host.setMenuLeftVisible(host.windowWidth() >= WideEnoughForMenu);
     closeButton->hide();
+    // The display's width once the menu has gone or stayed.
+    layOutAncestors(host.RichEdit1);
     buttonBlock->move((host.RichEdit1->width() - buttonBlock->width()) / 2, buttonBlock->y());
 }
 

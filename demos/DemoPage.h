@@ -15,6 +15,17 @@ namespace Demo {
 inline const QString ShellApiCaption =
     QStringLiteral("Add ShellApi to the Interface uses list before using these source codes.");
 
+// What Execute shows, on a system that runs no Windows programs, instead of
+// starting one or acting on the Windows taskbar.
+inline const QString WindowsProgramShown = QStringLiteral(
+    "This demonstration starts a Windows program; on this system it is shown, not run.");
+inline const QString WindowsTaskbarShown = QStringLiteral(
+    "This demonstration changes the Windows taskbar; on this system it is shown, not run.");
+
+// Whether the platform shell runs Windows programs and taskbar calls; where
+// it does not, shows `shownOnly` in a message and answers false.
+bool runsWindowsPrograms(const QString& shownOnly);
+
 // How a piece of snippet text is coloured, as a code editor highlights it.
 enum class Token {
     Plain,   // black

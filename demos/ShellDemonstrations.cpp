@@ -1,5 +1,6 @@
 #include "demos/ShellDemonstrations.h"
 
+#include "core/ContentPaths.h"
 #include "core/EditorOptions.h"
 #include "demos/Accessories.h"
 #include "demos/DemoPage.h"
@@ -28,7 +29,12 @@ const QString SecondListPlaceholder = QStringLiteral("Open Windows Accessories -
 
 // What happens to the author lines once the author panel has them.
 enum class AuthorLines { Removed, Emptied };
-enum class Operation { ShellOpen, ShowPictureWindow };
+enum class Operation { ShellOpen, StartWindowsProgram, ShowPictureWindow };
+// Which part of a shell call names a sample that ships in the content folder:
+// the target (opened by its full path there), or the parameters (the program
+// started works in that folder). The samples are found there whatever the
+// current folder is.
+enum class Sample { None, Target, Parameters };
 
 } // namespace
 
@@ -43,8 +49,9 @@ struct ShellDemonstrations::CodeDemo {
     QStringList snippet;
     AuthorLines authorLines;
     Operation operation;
-    QString target; // of the shell "open"; relative names are resolved in the current folder
+    QString target; // of the shell "open"
     QString parameters;
+    Sample sample;
 };
 
 const QList<ShellDemonstrations::CodeDemo>& ShellDemonstrations::codeDemos() {
@@ -60,7 +67,8 @@ const QList<ShellDemonstrations::CodeDemo>& ShellDemonstrations::codeDemos() {
          AuthorLines::Emptied,
          Operation::ShellOpen,
          "test.docx",
-         ""},
+         "",
+         Sample::Target},
         {"Button18",
          "Open Batch Files",
          -1,
@@ -71,7 +79,8 @@ const QList<ShellDemonstrations::CodeDemo>& ShellDemonstrations::codeDemos() {
          AuthorLines::Removed,
          Operation::ShellOpen,
          "test.bat",
-         ""},
+         "",
+         Sample::Target},
         // The snippet shows one quotation mark where the call passes an empty name.
         {"Button20",
          "Open File Location",
@@ -82,7 +91,8 @@ const QList<ShellDemonstrations::CodeDemo>& ShellDemonstrations::codeDemos() {
          AuthorLines::Emptied,
          Operation::ShellOpen,
          "",
-         ""},
+         "",
+         Sample::Target},
         {"Button22",
          "Open a Folder",
          276,
@@ -92,7 +102,8 @@ const QList<ShellDemonstrations::CodeDemo>& ShellDemonstrations::codeDemos() {
          AuthorLines::Removed,
          Operation::ShellOpen,
          "New Folder",
-         ""},
+         "",
+         Sample::Target},
         // The subject sent differs from the one the snippet shows.
         {"Button24",
          "Send an Email",
@@ -113,7 +124,8 @@ const QList<ShellDemonstrations::CodeDemo>& ShellDemonstrations::codeDemos() {
          Operation::ShellOpen,
          "mailto:" + ContactMail +
              "?subject=This is the subject line&body=Message body text goes here",
-         ""},
+         "",
+         Sample::None},
         {"Button23",
          "Open web site",
          276,
@@ -124,7 +136,8 @@ const QList<ShellDemonstrations::CodeDemo>& ShellDemonstrations::codeDemos() {
          AuthorLines::Emptied,
          Operation::ShellOpen,
          SearchEngineAddress,
-         ""},
+         "",
+         Sample::None},
         {"Button12",
          "Open a Certain File in Notepad",
          552,
@@ -133,9 +146,10 @@ const QList<ShellDemonstrations::CodeDemo>& ShellDemonstrations::codeDemos() {
          {"//Open a Certain File in Notepad",
           " " + open + "'c:\\windows\\notepad.exe', 'test.bat', nil, SW_SHOWNORMAL);"},
          AuthorLines::Removed,
-         Operation::ShellOpen,
+         Operation::StartWindowsProgram,
          "c:\\windows\\notepad.exe",
-         "test.bat"},
+         "test.bat",
+         Sample::Parameters},
         {"Button10",
          "Open a File Within a Folder",
          552,
@@ -146,7 +160,8 @@ const QList<ShellDemonstrations::CodeDemo>& ShellDemonstrations::codeDemos() {
          AuthorLines::Removed,
          Operation::ShellOpen,
          "New Folder\\test.txt",
-         ""},
+         "",
+         Sample::Target},
         {"Button3",
          "Open Picture in TImage with TButton",
          552,
@@ -166,7 +181,8 @@ const QList<ShellDemonstrations::CodeDemo>& ShellDemonstrations::codeDemos() {
          AuthorLines::Removed,
          Operation::ShowPictureWindow,
          "",
-         ""},
+         "",
+         Sample::None},
     };
     return demos;
 }
@@ -307,10 +323,19 @@ void ShellDemonstrations::runSnippetSequence(const CodeDemo& demo) {
     if (!host_.ExecuteMode)
         return;
     switch (demo.operation) {
-    case Operation::ShellOpen:
-        Shell::instance().shellOpen(host_.mainWindow(), QStringLiteral("open"), demo.target,
-                                    demo.parameters, QString(), Shell::SW_SHOWNORMAL);
+    case Operation::StartWindowsProgram:
+        if (!Demo::runsWindowsPrograms(Demo::WindowsProgramShown))
+            break;
+        [[fallthrough]];
+    case Operation::ShellOpen: {
+        const QString target =
+            demo.sample == Sample::Target ? ContentPaths::contentFile(demo.target) : demo.target;
+        const QString folder =
+            demo.sample == Sample::Parameters ? ContentPaths::contentRoot() : QString();
+        Shell::instance().shellOpen(host_.mainWindow(), QStringLiteral("open"), target,
+                                    demo.parameters, folder, Shell::SW_SHOWNORMAL);
         break;
+    }
     case Operation::ShowPictureWindow:
         if (auto* picture = host_.mainWindow()->findChild<SideWindow*>(QStringLiteral("Form8"),
                                                                        Qt::FindDirectChildrenOnly))
@@ -344,6 +369,12 @@ void ShellDemonstrations::chooseAccessory(bool first) {
     QLineEdit* otherField = first ? Edit4 : Edit3;
     const QString& otherPlaceholder = first ? SecondListPlaceholder : FirstListPlaceholder;
     const QString text = list->currentText();
+    // A typed entry name becomes the list's current entry now: when the
+    // field loses the focus, the list then has no choice left to report, so
+    // the choice runs once.
+    const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        list->setCurrentIndex(index);
 
     (first ? Edit3 : Edit4)->setText(text);
     other->setEditText(otherPlaceholder);
@@ -399,11 +430,15 @@ void ShellDemonstrations::OWA2Click() {
 }
 
 void ShellDemonstrations::OWA3Click() {
+    if (!Demo::runsWindowsPrograms(Demo::WindowsProgramShown))
+        return;
     Shell::instance().shellOpen(host_.mainWindow(), QStringLiteral("open"), AccessoryPath,
                                 QString(), QString(), Shell::SW_SHOWNORMAL);
 }
 
 void ShellDemonstrations::OWA4Click() {
+    if (!Demo::runsWindowsPrograms(Demo::WindowsProgramShown))
+        return;
     // A choice made during the wait changes AccessoryName; the messages name
     // the program this wait started.
     const QString name = AccessoryName;

@@ -159,7 +159,7 @@ void TaskbarDemonstrations::runDemo(const char* buttonName) {
         host_.Label1->setText(demo.shellApiCaption ? Demo::ShellApiCaption : Host::HomeCaption);
         display->clear();
         Demo::writeSnippet(display, demo.snippet());
-        if (host_.ExecuteMode)
+        if (host_.ExecuteMode && Demo::runsWindowsPrograms(Demo::WindowsTaskbarShown))
             demo.operate(Shell::instance());
         return;
     }

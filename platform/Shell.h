@@ -30,15 +30,19 @@ public:
     // a window message arrives or the process ends, handling the messages, so
     // other handlers (and further waits) run inside it; quitting the
     // application ends it.
-    virtual WaitResult openAndWait(QWidget* owner, const QString& target,
-                                   const QString& parameters, const QString& folder,
-                                   int showCommand) = 0;
+    virtual WaitResult openAndWait(QWidget* owner, const QString& target, const QString& parameters,
+                                   const QString& folder, int showCommand) = 0;
     virtual WindowHandle findWindow(const QString& className) = 0;
     virtual WindowHandle findChildWindow(WindowHandle parent, const QString& className) = 0;
     virtual void showWindow(WindowHandle window, int showCommand) = 0;
     virtual void enableWindow(WindowHandle window, bool enable) = 0;
     // SHAppBarMessage(ABM_SETSTATE) on the taskbar.
     virtual void appBarSetState(int state) = 0;
+    // Whether this system runs Windows programs and the Windows taskbar
+    // calls. Where it does not, the demonstrations with Execute on say so
+    // instead of calling anything; documents, folders, mail and web
+    // addresses still open everywhere.
+    virtual bool runsWindowsPrograms() const = 0;
     // Prints the window's image on the default printer as one job. Without a
     // usable printer returns false and the printer's error text in *error.
     virtual bool printWindowImage(QWidget* window, QString* error) = 0;

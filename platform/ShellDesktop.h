@@ -38,5 +38,6 @@ public:
     void showWindow(WindowHandle window, int showCommand) override;
     void enableWindow(WindowHandle window, bool enable) override;
     void appBarSetState(int state) override;
+    bool runsWindowsPrograms() const override { return false; }
     bool printWindowImage(QWidget* window, QString* error) override;
 };

@@ -15,7 +15,9 @@ QRect printedImageRect(const QSize& logicalSize, int screenDpi, int printerDpi,
                        const QSize& printable);
 
 // Prints the window's client area as it looks on screen as one job on the
-// printer. Returns false with the printer's error text when it cannot print.
+// printer; a hidden window as it looks once shown, laid out off the screen
+// without being opened. Returns false with the printer's error text when it
+// cannot print.
 bool printWindowImage(QWidget* window, QPrinter& printer, QString* error);
 
 // The same on the system's default printer.

@@ -196,10 +196,15 @@ void CodeDisplay::enhancedEnd(bool extendSelection) {
 
 bool CodeDisplay::handOnDrag(QDropEvent* event) {
     if (!droppedFiles(event->mimeData()).isEmpty()) {
-        if (options_.testFlag(EditorOption::DropFiles))
-            event->acceptProposedAction();
-        else
+        // The file stays where it is: taken as a copy, never as a move, which
+        // would tell a source that deletes moved files to delete it.
+        if (options_.testFlag(EditorOption::DropFiles) &&
+            event->possibleActions().testFlag(Qt::CopyAction)) {
+            event->setDropAction(Qt::CopyAction);
+            event->accept();
+        } else {
             event->ignore();
+        }
         return false;
     }
     // Without drag-and-drop editing a dragged selection finds no place to

@@ -150,3 +150,15 @@ void dockInto(QWidget* parent, QWidget* widget, Dock dock) {
     if (moving && !keptHidden)
         widget->show();
 }
+
+void layOutAncestors(QWidget* widget) {
+    QList<QWidget*> chain;
+    for (QWidget* w = widget->parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+        chain.prepend(w);
+    for (QWidget* w : chain) {
+        if (QLayout* layout = w->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+    }
+}

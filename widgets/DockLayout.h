@@ -43,3 +43,7 @@ private:
 DockLayout* dockLayout(QWidget* parent);
 // Makes widget a child of parent, docked as given, at the end of the order.
 void dockInto(QWidget* parent, QWidget* widget, Dock dock);
+// Lays out at once the widget's parent and every parent above it, outermost
+// first, so that the widget's size read right after is the one the pending
+// changes (a child shown, hidden or re-docked) give it.
+void layOutAncestors(QWidget* widget);

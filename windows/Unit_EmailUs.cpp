@@ -83,7 +83,8 @@ TForm3::TForm3(QWidget* mainWindow, const TForm2& about)
 
 void TForm3::showEvent(QShowEvent* event) {
     SideWindow::showEvent(event);
-    if (!event->spontaneous())
+    // Shown off the screen, the window is only being printed, not opened.
+    if (!event->spontaneous() && !testAttribute(Qt::WA_DontShowOnScreen))
         FormShow();
 }
 

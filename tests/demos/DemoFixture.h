@@ -24,6 +24,7 @@ struct DemoFixture {
         messages.errors.clear();
         shell.waitResult = Shell::WaitResult::Ended;
         shell.whileWaiting = nullptr;
+        shell.windowsShell = true;
         shell.topWindows = {{TaskbarWindowClass, RecordingShell::Taskbar}};
         app = std::make_unique<Application>();
         home = &app->home();
@@ -43,7 +44,17 @@ struct DemoFixture {
         const int border = home->frameGeometry().width() - home->width();
         home->resize(width - border, 700);
     }
+    // What the display beside the left menu is given: the client width, less
+    // the menu's 398 while the menu stays.
+    int displayWidth(bool menuShown) const { return home->width() - (menuShown ? 398 : 0); }
 };
+
+// What Execute shows, off Windows, instead of starting a Windows program or
+// acting on the Windows taskbar.
+inline const QString WindowsProgramShown = QStringLiteral(
+    "This demonstration starts a Windows program; on this system it is shown, not run.");
+inline const QString WindowsTaskbarShown = QStringLiteral(
+    "This demonstration changes the Windows taskbar; on this system it is shown, not run.");
 
 // A design colour written $BBGGRR.
 inline QColor bgr(quint32 value) {

@@ -3,17 +3,21 @@
 #include "core/ContentPaths.h"
 #include "core/EditorOptions.h"
 #include "demos/ShellDemonstrations.h"
+#include "support/FolderGuards.h"
 #include "widgets/CodeDisplay.h"
 #include "widgets/PageStack.h"
 #include "widgets/SideWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -83,7 +87,11 @@ private slots:
         QCOMPARE(home->RichEdit1->toPlainText(), QString());
         QCOMPARE(home->RichEdit1->alignment(), Qt::AlignLeft);
         QCOMPARE(home->Label1->text(), QString(169, QLatin1Char('.')));
-        QCOMPARE(home->Panel1->x(), (home->RichEdit1->width() - 823) / 2);
+        // Centred over the display as it is once the menu has gone or stayed.
+        const int display = f.displayWidth(menuShown);
+        QCOMPARE(home->Panel1->x(), (display - 823) / 2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(home->RichEdit1->width(), display);
     }
 
     void toggleLookFollowsModeOnReopen() {
@@ -101,39 +109,70 @@ private slots:
         QVERIFY(!home->BitBtn6->isHidden() && home->BitBtn7->isHidden());
     }
 
+    // The block's left edge at the designed client width, where the menu
+    // goes, and at 1280, where it stays: half of what the display leaves
+    // beside the block's 823 pixels.
+    void blockAtDesignedWidths_data() {
+        QTest::addColumn<int>("clientWidth");
+        QTest::addColumn<bool>("menuShown");
+        QTest::addColumn<int>("blockLeft");
+        QTest::newRow("1104, the designed width") << 1104 << false << 140;
+        QTest::newRow("1280") << 1280 << true << 29;
+    }
+    void blockAtDesignedWidths() {
+        QFETCH(int, clientWidth);
+        QFETCH(bool, menuShown);
+        QFETCH(int, blockLeft);
+        TForm_Home* home = f.home;
+        home->resize(clientWidth, 672);
+        home->Label17Click(); // the other demonstration page first
+        home->setMenuLeftVisible(!menuShown);
+
+        home->Label7Click();
+        QCOMPARE(home->menuLeftVisible(), menuShown);
+        QCOMPARE(home->Panel1->x(), blockLeft);
+    }
+
+    // Sample files are opened where they ship, in the content folder, as
+    // full paths; a program given a sample's name works in that folder.
     void buttons_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("parameters");
+        QTest::addColumn<QString>("folder");
 
         const QString mail = ShellDemonstrations::ContactMail;
         const QString site = ShellDemonstrations::SearchEngineAddress;
+        const QString root = ContentPaths::contentRoot();
         const QStringList emptied{QString(), QString(), QString()};
         QTest::newRow("Open Files According to File Extension")
             << "Button19"
             << emptied + QStringList{"//Execute text.docx with your default program",
                                      "ShellExecute(Handle, 'open', 'test.docx', nil, nil, "
                                      "SW_SHOWNORMAL);"}
-            << "test.docx"
+            << root + "test.docx"
+            << ""
             << "";
         QTest::newRow("Open Batch Files")
             << "Button18"
             << QStringList{"//Execute a batch file with your default program",
                            "ShellExecute(Handle, 'open', 'test.bat', nil, nil, SW_SHOWNORMAL);"}
-            << "test.bat"
+            << root + "test.bat"
+            << ""
             << "";
         QTest::newRow("Open File Location")
             << "Button20"
             << emptied + QStringList{"//Open your exe File Location",
                                      "ShellExecute(Handle, 'open', ', nil, nil, SW_SHOWNORMAL);"}
-            << ""
+            << root << ""
             << "";
         QTest::newRow("Open a Folder")
             << "Button22"
             << QStringList{"//Open a folder",
                            "ShellExecute(Handle, 'open', 'New Folder', nil, nil, SW_SHOWNORMAL);"}
-            << "New Folder"
+            << root + "New Folder"
+            << ""
             << "";
         QTest::newRow("Send an Email")
             << "Button24"
@@ -153,26 +192,28 @@ private slots:
                            "end;"}
             << "mailto:" + mail +
                    "?subject=This is the subject line&body=Message body text goes here"
+            << ""
             << "";
         QTest::newRow("Open web site")
             << "Button23"
             << emptied + QStringList{"//Open a website in your default program",
                                      "ShellExecute(Handle, 'open', '" + site +
                                          "', nil, nil, SW_SHOWNORMAL);"}
-            << site << "";
+            << site << ""
+            << "";
         QTest::newRow("Open a Certain File in Notepad")
             << "Button12"
             << QStringList{"//Open a Certain File in Notepad",
                            " ShellExecute(Handle, 'open', 'c:\\windows\\notepad.exe', 'test.bat', "
                            "nil, SW_SHOWNORMAL);"}
             << "c:\\windows\\notepad.exe"
-            << "test.bat";
+            << "test.bat" << root;
         QTest::newRow("Open a File Within a Folder")
             << "Button10"
             << QStringList{" //Execute a file within a folder",
                            "ShellExecute(Handle, 'open', 'New Folder\\test.txt', nil, nil, "
                            "SW_SHOWNORMAL);"}
-            << "New Folder\\test.txt"
+            << ContentPaths::toLocalPath(root + "New Folder\\test.txt") << ""
             << "";
     }
     void buttons() {
@@ -180,6 +221,7 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QString, target);
         QFETCH(QString, parameters);
+        QFETCH(QString, folder);
         TForm_Home* home = f.home;
         home->Label7Click();
         choose(demos().ComboBox3, QStringLiteral("Paint"));
@@ -209,8 +251,100 @@ private slots:
         pushButton->click();
         QCOMPARE(codeLines(), lines);
         const QList<RecordingShell::Record> expected{RecordingShell::shellOpened(
-            home, QStringLiteral("open"), target, parameters, QString(), 1)};
+            home, QStringLiteral("open"), target, parameters, folder, 1)};
         QCOMPARE(f.shell.calls, expected);
+    }
+
+    // Started from another folder, even one holding files of the same names,
+    // the buttons open the samples that ship with the application.
+    void samplesOpenFromTheContentFolder() {
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        for (const char* name : {"test.docx", "test.bat", "New Folder/test.txt"}) {
+            QDir(elsewhere.path()).mkpath(QStringLiteral("New Folder"));
+            QFile own(elsewhere.filePath(QLatin1String(name)));
+            QVERIFY(own.open(QIODevice::WriteOnly));
+        }
+        CurrentFolder here(elsewhere.path());
+        TForm_Home* home = f.home;
+        home->Label7Click();
+        home->BitBtn6Click();
+        f.shell.calls.clear();
+        const QStringList buttons{"Button19", "Button18", "Button20",
+                                  "Button22", "Button12", "Button10"};
+        for (const QString& button : buttons)
+            f.find<QPushButton>(button)->click();
+
+        // Where a shell finds each file or folder it is given: a relative name
+        // in the working folder given with it, or else in the current folder.
+        const QString root = QDir(ContentPaths::contentRoot()).canonicalPath();
+        QCOMPARE(f.shell.calls.size(), buttons.size());
+        for (const RecordingShell::Record& call : f.shell.calls) {
+            const bool program = !call.parameters.isEmpty();
+            const QDir base(call.folder.isEmpty() ? QDir::currentPath() : call.folder);
+            const QString sample = base.absoluteFilePath(
+                ContentPaths::toLocalPath(program ? call.parameters : call.target));
+            QVERIFY2(QFileInfo::exists(sample), qPrintable(sample));
+            const QString found = QFileInfo(sample).canonicalFilePath();
+            QVERIFY2(found == root || found.startsWith(root + QLatin1Char('/')), qPrintable(found));
+        }
+    }
+
+    // Off Windows, Execute shows a demonstration that starts a Windows program
+    // and says so, calling nothing; the snippet is shown as on Windows.
+    void windowsProgramsShownNotRun_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("Open a Certain File in Notepad") << "Button12"
+                                                        << "";
+        QTest::newRow("Paint in the first list") << "ComboBox3"
+                                                 << "Paint";
+        QTest::newRow("Notepad in the second list") << "ComboBox4"
+                                                    << "Notepad";
+    }
+    void windowsProgramsShownNotRun() {
+        QFETCH(QString, control);
+        QFETCH(QString, entry);
+        TForm_Home* home = f.home;
+        home->Label7Click();
+        home->BitBtn6Click();
+        f.shell.windowsShell = false;
+        f.shell.calls.clear();
+        if (entry.isEmpty())
+            f.find<QPushButton>(control)->click();
+        else
+            choose(f.find<QComboBox>(control), entry);
+        QCOMPARE(f.shell.calls, none());
+        QCOMPARE(f.messages.messages, QStringList{WindowsProgramShown});
+        if (entry.isEmpty())
+            QVERIFY(f.home->SynMemo1->text().contains(QStringLiteral("notepad.exe")));
+        else
+            QVERIFY(home->RichEdit1->toPlainText().contains(entry));
+
+        // Execute off: the snippet alone, no message.
+        home->BitBtn7Click();
+        f.messages.messages.clear();
+        if (entry.isEmpty())
+            f.find<QPushButton>(control)->click();
+        else
+            choose(f.find<QComboBox>(control), entry);
+        QCOMPARE(f.messages.messages, QStringList());
+    }
+
+    // Off Windows, documents, folders, mail and web addresses still open.
+    void documentsStillOpenOffWindows() {
+        TForm_Home* home = f.home;
+        home->Label7Click();
+        home->BitBtn6Click();
+        f.shell.windowsShell = false;
+        f.shell.calls.clear();
+        const QStringList buttons{"Button19", "Button18", "Button20", "Button22",
+                                  "Button24", "Button23", "Button10"};
+        for (const QString& button : buttons)
+            f.find<QPushButton>(button)->click();
+        QCOMPARE(f.shell.callsOf(RecordingShell::Call::ShellOpen).size(), buttons.size());
+        QCOMPARE(f.shell.calls.size(), buttons.size());
+        QCOMPARE(f.messages.messages, QStringList());
     }
 
     void pictureButtonOpensWindowOnlyInExecuteMode() {
@@ -242,14 +376,14 @@ private slots:
         home->BitBtn6Click();
         home->HomeCloseButtonClick();
         const QList<RecordingShell::Record> expected{RecordingShell::shellOpened(
-            home, QStringLiteral("open"), QStringLiteral("test.docx"), QString(), QString(), 1)};
+            home, QStringLiteral("open"), ContentPaths::contentRoot() + QStringLiteral("test.docx"),
+            QString(), QString(), 1)};
         QCOMPARE(f.shell.calls, expected);
         QCOMPARE(home->displays().front(), home->RichEdit1);
         QVERIFY(home->AuthorInfo->isHidden());
     }
 
-    // The bare names the buttons open are staged beside the executable, the
-    // folder a normal start runs in.
+    // The samples the buttons open are staged in the content folder.
     void sampleFilesAreStaged() {
         const QString root = ContentPaths::contentRoot();
         for (const char* file : {"test.docx", "test.bat", "New Folder/test.txt"})
@@ -446,6 +580,48 @@ private slots:
         QCOMPARE(demos().AccessoryName, QStringLiteral("Notepad"));
         QCOMPARE(demos().AccessoryPath, NotepadPath);
         QCOMPARE((firstList ? demos().Edit3 : demos().Edit4)->text(), Separator);
+    }
+
+    // Typing a whole entry name into a list is one choice: one start, although
+    // the list's field loses the focus to the display and the list then
+    // reports the entry as chosen.
+    void typedEntryStartsOnce_data() {
+        QTest::addColumn<bool>("firstList");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("Paint in the first list") << true << "Paint";
+        QTest::newRow("Notepad in the second list") << false << "Notepad";
+    }
+    void typedEntryStartsOnce() {
+        QFETCH(bool, firstList);
+        QFETCH(QString, entry);
+        TForm_Home* home = f.home;
+        home->Label7Click();
+        home->BitBtn6Click();
+        QVERIFY(QTest::qWaitForWindowActive(home));
+        QComboBox* list = firstList ? demos().ComboBox3 : demos().ComboBox4;
+        list->lineEdit()->clear();
+        list->lineEdit()->setFocus();
+        QVERIFY(list->lineEdit()->hasFocus());
+        f.shell.calls.clear();
+        f.messages.messages.clear();
+
+        QTest::keyClicks(list->lineEdit(), entry);
+        const QString path = firstList ? PaintPath : NotepadPath;
+        const QList<RecordingShell::Record> expected{
+            firstList ? RecordingShell::shellOpened(home, QStringLiteral("open"), path, QString(),
+                                                    QString(), 1)
+                      : RecordingShell::openedAndWaited(home, path, QString(), QString(), 1)};
+        QCOMPARE(f.shell.calls, expected);
+        QCOMPARE(f.messages.messages,
+                 firstList ? QStringList() : QStringList{entry + QStringLiteral(" terminated")});
+        QVERIFY(!list->lineEdit()->hasFocus());
+        QCOMPARE(demos().AccessoryName, entry);
+        QCOMPARE((firstList ? demos().Edit3 : demos().Edit4)->text(), entry);
+
+        // Leaving the display again reports nothing new.
+        list->setFocus();
+        home->RichEdit1->setFocus();
+        QCOMPARE(f.shell.calls, expected);
     }
 
     // Every keystroke in a list is a change; text that names no entry shows

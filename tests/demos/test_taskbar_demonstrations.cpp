@@ -86,7 +86,50 @@ private slots:
         QVERIFY(!home->BitBtn6->isHidden() && home->BitBtn7->isHidden());
         QCOMPARE(home->RichEdit1->toPlainText(), QString());
         QCOMPARE(home->Label1->text(), Home);
-        QCOMPARE(home->Panel17->x(), (home->RichEdit1->width() - 823) / 2);
+        // Centred over the display as it is once the menu has gone or stayed.
+        const int display = f.displayWidth(menuShown);
+        QCOMPARE(home->Panel17->x(), (display - 823) / 2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(home->RichEdit1->width(), display);
+    }
+
+    // The block's left edge at the designed client width, where the menu
+    // goes, and at 1280, where it stays: half of what the display leaves
+    // beside the block's 823 pixels.
+    void blockAtDesignedWidths_data() {
+        QTest::addColumn<int>("clientWidth");
+        QTest::addColumn<bool>("menuShown");
+        QTest::addColumn<int>("blockLeft");
+        QTest::newRow("1104, the designed width") << 1104 << false << 140;
+        QTest::newRow("1280") << 1280 << true << 29;
+    }
+    void blockAtDesignedWidths() {
+        QFETCH(int, clientWidth);
+        QFETCH(bool, menuShown);
+        QFETCH(int, blockLeft);
+        TForm_Home* home = f.home;
+        home->resize(clientWidth, 672);
+        home->Label7Click(); // the other demonstration page first
+        home->setMenuLeftVisible(!menuShown);
+
+        home->Label17Click();
+        QCOMPARE(home->menuLeftVisible(), menuShown);
+        QCOMPARE(home->Panel17->x(), blockLeft);
+    }
+
+    // Resizing the window keeps both blocks centred over the display as it
+    // is after the resize (the menu keeps its visibility: hidden here).
+    void blocksFollowTheWindowsWidth() {
+        TForm_Home* home = f.home;
+        home->resize(1104, 672);
+        home->Label17Click();
+        QVERIFY(!home->menuLeftVisible());
+        for (const auto& [clientWidth, blockLeft] : {std::pair{1280, 228}, std::pair{1104, 140}}) {
+            home->resize(clientWidth, 672);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCOMPARE(home->Panel17->x(), blockLeft);
+            QCOMPARE(home->Panel1->x(), blockLeft);
+        }
     }
 
     void buttons_data() {
@@ -150,6 +193,15 @@ private slots:
         pushButton->click();
         compareShown(lines);
         QCOMPARE(f.shell.calls, calls);
+        QCOMPARE(f.messages.messages, QStringList());
+
+        // Off Windows: the snippet, and a message instead of the calls.
+        f.shell.windowsShell = false;
+        f.shell.calls.clear();
+        pushButton->click();
+        compareShown(lines);
+        QCOMPARE(f.shell.calls, Records());
+        QCOMPARE(f.messages.messages, QStringList{WindowsTaskbarShown});
     }
 
     // Without a taskbar the calls still go out, with a null window.

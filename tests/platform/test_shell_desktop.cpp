@@ -26,6 +26,7 @@ class TestShellDesktop : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void runsNoWindowsPrograms();
     void targetUrl_data();
     void targetUrl();
     void planOpen_data();
@@ -51,6 +52,12 @@ void TestShellDesktop::initTestCase() {
     QVERIFY(program.setPermissions(program.permissions() | QFile::ExeOwner));
     QFile document(dir_.filePath(QStringLiteral("notes.txt")));
     QVERIFY(document.open(QIODevice::WriteOnly));
+}
+
+// Off Windows the demonstrations show Windows programs and taskbar calls
+// instead of running them.
+void TestShellDesktop::runsNoWindowsPrograms() {
+    QVERIFY(!ShellDesktop().runsWindowsPrograms());
 }
 
 void TestShellDesktop::targetUrl_data() {

@@ -1,6 +1,8 @@
 # Compiles one RTL snippet with Free Pascal in Delphi mode, warnings counting
 # as errors, runs it and compares what it prints with the expected output.
 # Only line ends are normalised. Everything is written under WORK_DIR.
+# INPUT, if that file exists, is the program's standard input; EXIT_CODE, if
+# set, the code it must end with (0 otherwise).
 # Include files a snippet names ({$I Name.inc}) come from include/ beside this
 # script; the snippet must quote each of their lines, so a pupil can make them.
 if(NOT FPC)
@@ -35,10 +37,19 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "${SNIPPET} does not compile:\n${log}")
 endif()
 
-execute_process(COMMAND "${program}" WORKING_DIRECTORY "${WORK_DIR}"
+# A program that reads gets its entry's input file on standard input; one
+# that ends with another exit code on purpose names it in EXIT_CODE.
+set(input_file /dev/null)
+if(EXISTS "${INPUT}")
+    set(input_file "${INPUT}")
+endif()
+if(NOT EXIT_CODE)
+    set(EXIT_CODE 0)
+endif()
+execute_process(COMMAND "${program}" WORKING_DIRECTORY "${WORK_DIR}" INPUT_FILE "${input_file}"
     RESULT_VARIABLE result OUTPUT_VARIABLE printed ERROR_VARIABLE errors)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "The snippet ended with ${result}:\n${errors}")
+if(NOT result EQUAL EXIT_CODE)
+    message(FATAL_ERROR "The snippet ended with ${result} instead of ${EXIT_CODE}:\n${errors}")
 endif()
 
 file(READ "${EXPECTED}" expected)

@@ -46,9 +46,11 @@ class RtlPagesTest : public QObject {
 private slots:
     void everyFileBelongsToAnEntry() {
         QSet<QString> known;
-        for (const RtlEntry& e : catalogue.entries())
+        for (const RtlEntry& e : catalogue.entries()) {
             for (const QString& suffix : suffixes)
                 known.insert(e.name + suffix);
+            known.insert(e.name + QStringLiteral("_Input.txt")); // what a program reads, if any
+        }
         const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
         QVERIFY(!files.isEmpty());
         for (const QString& file : files)
@@ -65,9 +67,12 @@ private slots:
                 const QByteArray text = contents(folder + QLatin1Char('/') + file);
                 QVERIFY2(!text.trimmed().isEmpty(), qPrintable(file + ": missing or empty"));
                 QVERIFY2(text.endsWith('\n'), qPrintable(file + ": no line end at the end"));
+                // An output is what the program prints, tabs included.
+                const bool tabsAllowed = suffix == QLatin1String("_Output.txt");
                 for (const char c : text) {
                     const auto byte = static_cast<unsigned char>(c);
-                    QVERIFY2(byte == '\n' || (byte >= 32 && byte < 127),
+                    QVERIFY2(byte == '\n' || (byte == '\t' && tabsAllowed) ||
+                                 (byte >= 32 && byte < 127),
                              qPrintable(file + QStringLiteral(": byte %1 is not printable ASCII, "
                                                               "a tab or CR")
                                                    .arg(byte)));

@@ -445,12 +445,20 @@ private slots:
     void hoverRuleOnLinks() {
         filter(QStringLiteral("A"));
         RtlCell* link = nameCell(QStringLiteral("AnsiPos"));
-        RtlCell* plain = nameCell(QStringLiteral("Abs"));
+        RtlCell* other = nameCell(QStringLiteral("Abs"));
         hover(link);
         QCOMPARE(link->fontColor(), hoverColour);
         QCOMPARE(link->column()->cursor().shape(), Qt::PointingHandCursor);
-        hover(plain);
+        hover(other);
         QCOMPARE(link->fontColor(), linkColour);
+        QCOMPARE(other->fontColor(), hoverColour);
+
+        const QString without = listNameWithoutFiles();
+        if (without.isNull())
+            QSKIP("every entry has its page: no black name to hover");
+        RtlCell* plain = nameCell(without);
+        hover(plain);
+        QCOMPARE(other->fontColor(), linkColour);
         QCOMPARE(plain->fontColor(), black);
         QCOMPARE(plain->column()->cursor().shape(), Qt::ArrowCursor);
     }

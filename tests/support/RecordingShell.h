@@ -123,6 +123,9 @@ public:
     std::function<void()> whileWaiting;
     // Empty: printing succeeds; otherwise the printer's error text.
     QString printError;
+    // Whether the system is Windows, which alone runs Windows programs and
+    // the taskbar calls.
+    bool windowsShell = true;
 
     RecordingShell() { Shell::setInstance(this); }
     ~RecordingShell() override { Shell::setInstance(nullptr); }
@@ -167,6 +170,7 @@ public:
         calls << enabledWindow(window, enable);
     }
     void appBarSetState(int state) override { calls << appBarStateSet(state); }
+    bool runsWindowsPrograms() const override { return windowsShell; }
     bool printWindowImage(QWidget* window, QString* error) override {
         calls << printedWindowImage(window);
         if (error)

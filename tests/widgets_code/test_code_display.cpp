@@ -57,6 +57,8 @@ private slots:
     void keys();
     void drops_data();
     void drops();
+    void fileDropsAreCopies_data();
+    void fileDropsAreCopies();
 };
 
 void TestCodeDisplay::highlighting_data() {
@@ -339,6 +341,54 @@ void TestCodeDisplay::drops() {
     // Files never enter the text; dragged text does when it is taken.
     QCOMPARE(display.text().contains(QStringLiteral("dragged")), !files && accepted);
     QVERIFY(display.text().contains(QStringLiteral("begin\nend;")));
+}
+
+// A file drop never tells its source that the file was moved: it is taken as
+// a copy, or refused when the source offers no copy.
+void TestCodeDisplay::fileDropsAreCopies_data() {
+    QTest::addColumn<int>("offered");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("taken");
+
+    const int copyOrMove = int(Qt::CopyAction | Qt::MoveAction);
+    QTest::newRow("copy or move, move proposed") << copyOrMove << int(Qt::ShiftModifier) << true;
+    QTest::newRow("copy or move, copy proposed") << copyOrMove << int(Qt::NoModifier) << true;
+    QTest::newRow("copy, move or link")
+        << int(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction) << int(Qt::ShiftModifier) << true;
+    QTest::newRow("move only") << int(Qt::MoveAction) << int(Qt::NoModifier) << false;
+    QTest::newRow("link only") << int(Qt::LinkAction) << int(Qt::NoModifier) << false;
+}
+
+void TestCodeDisplay::fileDropsAreCopies() {
+    QFETCH(int, offered);
+    QFETCH(int, modifiers);
+    QFETCH(bool, taken);
+
+    CodeDisplay display;
+    display.resize(400, 300);
+    display.setOptions(EditorOptionSets::editor());
+    QSignalSpy dropped(&display, &CodeDisplay::filesDropped);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/one.pas"))});
+    const auto actions = Qt::DropActions::fromInt(offered);
+    const auto keys = Qt::KeyboardModifiers::fromInt(modifiers);
+    const QPoint at = display.viewport()->rect().center();
+
+    QDragEnterEvent enter(at, actions, &mime, Qt::LeftButton, keys);
+    QCoreApplication::sendEvent(display.viewport(), &enter);
+    QCOMPARE(enter.isAccepted(), taken);
+    QDragMoveEvent move(at, actions, &mime, Qt::LeftButton, keys);
+    QCoreApplication::sendEvent(display.viewport(), &move);
+    QCOMPARE(move.isAccepted(), taken);
+    QDropEvent drop(at, actions, &mime, Qt::LeftButton, keys);
+    QCoreApplication::sendEvent(display.viewport(), &drop);
+    QCOMPARE(drop.isAccepted(), taken);
+    QCOMPARE(dropped.count(), taken ? 1 : 0);
+    if (taken) {
+        QCOMPARE(enter.dropAction(), Qt::CopyAction);
+        QCOMPARE(move.dropAction(), Qt::CopyAction);
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    }
 }
 
 QTEST_MAIN(TestCodeDisplay)

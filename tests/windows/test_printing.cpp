@@ -1,11 +1,13 @@
 #include "app/Application.h"
 #include "app/Unit_Home.h"
+#include "app/Unit_Settings.h"
 #include "platform/WindowPrinting.h"
 #include "support/FolderGuards.h"
 #include "support/RecordingMessages.h"
 #include "support/RecordingShell.h"
 #include "widgets/SideWindow.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QPainter>
 #include <QPdfDocument>
@@ -84,6 +86,22 @@ double meanDifference(const QImage& a, const QImage& b) {
     return total / (3.0 * x.width() * x.height());
 }
 
+// The largest mean difference per channel over the squares of `side` pixels
+// that tile two pictures of the same size: a part of the window that is
+// missing or out of place shows, however small the window's whole changes.
+double largestTileDifference(const QImage& a, const QImage& b, int side) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double largest = 0;
+    for (int top = 0; top + side <= x.height(); top += side) {
+        for (int left = 0; left + side <= x.width(); left += side) {
+            const QRect tile(left, top, side, side);
+            largest = qMax(largest, meanDifference(x.copy(tile), y.copy(tile)));
+        }
+    }
+    return largest;
+}
+
 } // namespace
 
 class TestPrinting : public QObject {
@@ -94,8 +112,9 @@ class TestPrinting : public QObject {
     TForm_Home* home = nullptr;
 
     // The page holds the window's image, whole, at the top left of the paper,
-    // not larger than its size on screen.
-    void checkPage(const QString& file, QWidget* window) {
+    // not larger than its size on screen, looking as `shown` (the window's
+    // image on screen).
+    void checkPage(const QString& file, QWidget* window, const QImage& shown) {
         const QImage page = renderedPage(file);
         QVERIFY2(!page.isNull(), qPrintable(file));
         const QRect ink = inkBounds(page);
@@ -108,10 +127,12 @@ class TestPrinting : public QObject {
         const double inkRatio = double(ink.width()) / ink.height();
         QVERIFY2(qAbs(inkRatio - windowRatio) < 0.03 * windowRatio,
                  qPrintable(QStringLiteral("%1 vs %2").arg(inkRatio).arg(windowRatio)));
-        const QImage expected = window->grab().toImage().scaled(ink.size(), Qt::IgnoreAspectRatio,
-                                                                Qt::SmoothTransformation);
-        const double difference = meanDifference(page.copy(ink), expected);
-        QVERIFY2(difference < 12, qPrintable(QString::number(difference)));
+        const QImage expected =
+            shown.scaled(ink.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // No square of 16 pixels may differ much: a control missing or
+        // misplaced, even a scroll bar, does.
+        const double difference = largestTileDifference(page.copy(ink), expected, 16);
+        QVERIFY2(difference < 16, qPrintable(QString::number(difference)));
     }
 
 private slots:
@@ -141,12 +162,14 @@ private slots:
         QCOMPARE(shell->calls,
                  (QList<RecordingShell::Record>{RecordingShell::printedWindowImage(home)}));
         QCOMPARE(shell->files.size(), 1);
-        checkPage(shell->files[0], home);
+        checkPage(shell->files[0], home, home->grab().toImage());
         const QRect ink = inkBounds(renderedPage(shell->files[0]));
         QVERIFY(ink.width() < home->width());
     }
 
-    // Ctrl+Alt+P: seven jobs in order, hidden windows too.
+    // Ctrl+Alt+P: seven jobs in order, hidden windows too. Right after
+    // start-up the side windows have never been shown: each is printed as it
+    // looks once it is shown.
     void printAllForms() {
         const SideWindows& side = home->sideWindows();
         const QList<QWidget*> order{home,          side.about,   side.emailUs, side.documentation,
@@ -163,7 +186,16 @@ private slots:
         QVERIFY(messages.errors.isEmpty());
         QCOMPARE(shell->files.size(), 7);
         for (int i = 0; i < 7; ++i) {
-            checkPage(shell->files[i], order[i]);
+            QWidget* window = order[i];
+            const bool hidden = !window->isVisible();
+            if (hidden) {
+                window->show();
+                QVERIFY(QTest::qWaitForWindowExposed(window));
+            }
+            const QImage shown = window->grab().toImage();
+            if (hidden)
+                window->hide();
+            checkPage(shell->files[i], window, shown);
             if (QTest::currentTestFailed()) {
                 qWarning("on the page of %s", qPrintable(order[i]->objectName()));
                 return;
@@ -173,6 +205,27 @@ private slots:
         const QRect picture = inkBounds(renderedPage(shell->files[5]));
         QVERIFY2(qAbs(picture.width() - side.picture->width()) <= 2,
                  qPrintable(QString::number(picture.width())));
+    }
+
+    // Printing a hidden window does not open it: it stays hidden, its state
+    // is not read again (Settings would read its file) and it later opens
+    // on the screen as usual.
+    void printingOpensNoWindow() {
+        const SideWindows& side = home->sideWindows();
+        auto* settings = static_cast<TForm7*>(side.settings);
+        settings->CheckBox1->setChecked(true);
+        RecordingMessages messages;
+        home->PrintAllForms1Click();
+        QCOMPARE(shell->files.size(), 7);
+        QVERIFY(messages.errors.isEmpty());
+        QVERIFY(settings->CheckBox1->isChecked());
+        for (SideWindow* window : {side.about, side.emailUs, side.documentation, side.settings,
+                                   side.picture, side.game}) {
+            QVERIFY(!window->isVisible());
+            QVERIFY(!window->testAttribute(Qt::WA_DontShowOnScreen));
+        }
+        side.about->showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(side.about));
     }
 
     // No printer: the printer's error in the error box, and the rest is not printed.
