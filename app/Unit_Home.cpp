@@ -770,8 +770,8 @@ void TForm_Home::OpenFileLocation1Click() {
 void TForm_Home::CodeEditor1Click() {
     codeEditor->CodeEditor1Click();
 }
-void TForm_Home::tryCode(const QString& source) {
-    codeRunner->tryCode(source);
+void TForm_Home::tryCode(const QString& source, const QString& input) {
+    codeRunner->tryCode(source, input);
 }
 void TForm_Home::Button49Click() {
     learningLists->Button49Click();

@@ -96,7 +96,7 @@ public:
     void CopySourceCode1Click();
     void OpenFileLocation1Click();
     void CodeEditor1Click() override;
-    void tryCode(const QString& source) override;
+    void tryCode(const QString& source, const QString& input) override;
     void OpenSettings1Click();
     void EmailUs1Click();
     void About1Click();

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -175,7 +176,7 @@ void CodeRunner::RunPanelCloseClick() {
     host_.SynMemo1->setFocus();
 }
 
-void CodeRunner::tryCode(const QString& source) {
+void CodeRunner::tryCode(const QString& source, const QString& input) {
     if (ProgramRun::compilerPath().isEmpty()) {
         Messages::message(ProgramRun::compilerMissingText());
         return;
@@ -183,6 +184,9 @@ void CodeRunner::tryCode(const QString& source) {
     run_->stop();
     host_.CodeEditor1Click();
     host_.SynMemo1->replaceText(source);
+    if (!openPanel())
+        return;
+    panel_->ProgramInput->setPlainText(input);
     // The run of an earlier program may still be ending.
     if (run_->isRunning())
         connect(run_, &ProgramRun::finished, this, &CodeRunner::RunProgram1Click,

@@ -22,7 +22,7 @@ public:
     void StopButtonClick();
     void RunPanelCloseClick();
     // "Try it": the code goes into the code editor and runs there.
-    void tryCode(const QString& source);
+    void tryCode(const QString& source, const QString& input);
     // A paper was opened from its list: its problems become the judge's choice.
     void paperShown(int list, const QString& title);
 

@@ -368,8 +368,9 @@ private slots:
         rtl.listPage();
         const QString folder = QStringLiteral("/Code Examples/Run Time Library (RTL)/");
         // Every snippet is compiled and checked on its own by the rtl_snippet tests;
-        // here one in 20 of them, spread over the list, goes through "Try it".
-        int runnable = 0, tried = 0;
+        // here one in 20 of them, spread over the list, and every one that reads
+        // input goes through "Try it".
+        int runnable = 0, tried = 0, reading = 0;
         for (int n = 1; n <= 449; ++n) {
             auto* name = home->findChild<RtlCell*>(QStringLiteral("Label_RTL_Name_%1").arg(n));
             QVERIFY(name);
@@ -378,16 +379,19 @@ private slots:
             if (notRun.contains(name->text()) || !output.open(QIODevice::ReadOnly) ||
                 !snippet.open(QIODevice::ReadOnly) || snippet.readAll().contains("{$I"))
                 continue; // an include file is not beside the program in its own folder
-            if (runnable++ % 20 != 0)
+            const bool reads =
+                QFile::exists(ContentPaths::contentFile(folder + name->text() + "_Input.txt"));
+            if (runnable++ % 20 != 0 && !reads)
                 continue;
+            reading += reads;
             const QString expected = normalised(QString::fromUtf8(output.readAll()));
             tryIt(name);
             QVERIFY(waitForEnd());
             QCOMPARE(panel()->ProgramOutput->toPlainText(), expected);
             ++tried;
         }
-        QVERIFY(tried >= 3);
-        QCOMPARE(tried, (runnable + 19) / 20);
+        QVERIFY(tried >= (runnable + 19) / 20);
+        QVERIFY(reading >= 5); // Input, Read, ReadLn, SeekEof, SeekEoln
 
         // A dialog of the VCL: the plain line that it runs only on Windows.
         for (int n = 1; n <= 449; ++n) {
