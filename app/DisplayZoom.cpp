@@ -7,7 +7,9 @@
 #include <Qsci/qscilexer.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 #include <cmath>
@@ -19,6 +21,7 @@ namespace {
 constexpr qreal Factors[] = {0.5, 0.67, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
 constexpr int DesignedLevel = 4;
 constexpr int LastLevel = int(std::size(Factors)) - 1;
+constexpr int IndicatorShownMs = 1200;
 
 } // namespace
 
@@ -57,6 +60,33 @@ void DisplayZoom::step(int direction) {
     const int next = direction == 0 ? DesignedLevel : qBound(0, level + direction, LastLevel);
     levels_[display] = next;
     apply(display, Factors[next]);
+    showSize(display, Factors[next]);
+}
+
+void DisplayZoom::showSize(QWidget* display, qreal factor) {
+    auto* window = static_cast<QWidget*>(parent());
+    if (!indicator_) {
+        indicator_ = new QLabel(window);
+        indicator_->setObjectName(QStringLiteral("ZoomIndicator"));
+        indicator_->setAccessibleName(QStringLiteral("Zoom"));
+        indicator_->setAlignment(Qt::AlignCenter);
+        indicator_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        indicator_->setStyleSheet(QStringLiteral(
+            "QLabel { background: rgba(0, 0, 0, 170); color: white; border-radius: 8px;"
+            " padding: 10px 18px; font: bold 20px Tahoma; }"));
+        indicatorTimer_ = new QTimer(this);
+        indicatorTimer_->setSingleShot(true);
+        indicatorTimer_->setInterval(IndicatorShownMs);
+        connect(indicatorTimer_, &QTimer::timeout, indicator_, &QWidget::hide);
+    }
+    indicator_->setText(QString::number(std::lround(factor * 100)) + QStringLiteral(" %"));
+    indicator_->adjustSize();
+    // Centred over the display it sizes.
+    const QPoint centre = display->mapTo(window, display->rect().center());
+    indicator_->move(centre - indicator_->rect().center());
+    indicator_->show();
+    indicator_->raise();
+    indicatorTimer_->start();
 }
 
 void DisplayZoom::apply(QWidget* display, qreal factor) {

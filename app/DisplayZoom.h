@@ -5,12 +5,14 @@
 
 #include <functional>
 
+class QLabel;
+class QTimer;
 class QWidget;
 class RichTextZoom;
 
 // Ctrl+= (and Ctrl++), Ctrl+- and Ctrl+0: the display in front gets larger,
-// smaller or its designed size again. Each display keeps its own size for
-// the run.
+// smaller or its designed size again, and shows its new size for a moment.
+// Each display keeps its own size for the run.
 class DisplayZoom : public QObject {
     Q_OBJECT
 public:
@@ -27,8 +29,11 @@ public:
 private:
     void step(int direction);
     void apply(QWidget* display, qreal factor);
+    void showSize(QWidget* display, qreal factor);
 
     std::function<QWidget*()> frontDisplay_;
     QHash<QWidget*, int> levels_; // index into the factor steps
     QHash<QWidget*, RichTextZoom*> richText_;
+    QLabel* indicator_ = nullptr; // made on the first zoom
+    QTimer* indicatorTimer_ = nullptr;
 };

@@ -73,13 +73,14 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const int lines = index.data(LineRole).toString().isEmpty() ? 1 : 2;
-        return QSize(PopupWidth, QFontMetrics(option.font).height() * lines + 6);
+        // No width of its own: a row is as wide as the list, and its text ends in "…".
+        return QSize(0, QFontMetrics(option.font).height() * lines + 6);
     }
 };
 
-// A long body line shortened around its match.
+// A long body line shortened around its match; a summary (no match) is left whole.
 void clipAroundMatch(QString& line, int& start, int length) {
-    if (line.size() <= 2 * LineContext + length)
+    if (length == 0 || line.size() <= 2 * LineContext + length)
         return;
     const int from = qMax(0, start - LineContext);
     const QString ellipsis = QStringLiteral("…");
@@ -106,7 +107,8 @@ QuickSearch::QuickSearch(QWidget* window, QList<SearchSource*> sources)
     layout->setContentsMargins(8, 8, 8, 8);
     field_ = new QLineEdit(this);
     field_->setObjectName(QStringLiteral("QuickSearchField"));
-    field_->setPlaceholderText(QStringLiteral("Search the library, examples, pages and papers"));
+    field_->setPlaceholderText(QStringLiteral(
+        "Search the Run Time Library, code examples, tutorials, videos, links and papers"));
     field_->setFont(tahoma(16));
     field_->installEventFilter(this);
     status_ = new QLabel(this);
@@ -117,6 +119,7 @@ QuickSearch::QuickSearch(QWidget* window, QList<SearchSource*> sources)
     results_->setFont(tahoma(13));
     results_->setItemDelegate(new ResultDelegate(results_));
     results_->setUniformItemSizes(false);
+    results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     results_->installEventFilter(this);
     layout->addWidget(field_);
     layout->addWidget(status_);

@@ -262,9 +262,13 @@ void TForm_Home::buildPanelRight() {
     RichEditSmallButton->hide();
     connect(RichEditSmallButton, &QPushButton::clicked, this,
             &TForm_Home::RichEditSmallButtonClick);
-    Label1 = makePanel(Panel31, QStringLiteral("Label1"), QString(155, QLatin1Char('.')),
-                       Colors::Silver, tahoma(19));
-    Label1->setAutoFillBackground(false);
+    // Long captions show their start; the whole caption is the tooltip.
+    Label1 = new CaptionLabel(QStringLiteral("Label1"), Panel31);
+    Label1->setText(QString(155, QLatin1Char('.')));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setFont(tahoma(19));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFontColor(vclColor(Colors::Black));
     dockInto(Panel31, Label1, Dock::Fill);
 
     DelphiHomePanel =

@@ -138,6 +138,10 @@ QList<SearchHit> SearchIndex::search(const QString& query, int limit) const {
                 hit.lineLength = int(word.size());
                 break;
             }
+        } else if (!entry.item.summary.isEmpty()) {
+            hit.line = entry.item.summary;
+            hit.lineStart = 0;
+            hit.lineLength = 0;
         }
         hits.append(hit);
     }

@@ -10,11 +10,12 @@
 // One thing the quick search can find: an RTL entry, a code example, a page,
 // a paper or a link entry.
 struct SearchItem {
-    QString kind;   // shown beside the title: "RTL", "Example", "Page", ...
-    QString title;  // the entry's own caption
-    QString body;   // further text searched after the title, line by line
-    int source = 0; // which provider opens it
-    int key = 0;    // the provider's own number for it
+    QString kind;         // shown beside the title: "RTL", "Example", "Tutorial", ...
+    QString title;        // the entry's own caption
+    QString body;         // further text searched after the title, line by line
+    int source = 0;       // which provider opens it
+    int key = 0;          // the provider's own number for it
+    QString summary = {}; // shown under a title match; may be empty
 };
 
 // How well an item matches, best first.
@@ -23,8 +24,8 @@ enum class SearchTier { ExactTitle, TitleStart, WordStart, TitleSubstring, Body 
 struct SearchHit {
     int item = 0; // index into the index's items
     SearchTier tier = SearchTier::Body;
-    QString line;       // body hits: the first matching body line, trimmed
-    int lineStart = -1; // where in line the match is; -1: no body line
+    QString line;       // body hits: the first matching body line, trimmed; title hits: the summary
+    int lineStart = -1; // where in line the match is; -1: no line
     int lineLength = 0;
 };
 

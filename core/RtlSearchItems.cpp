@@ -11,7 +11,7 @@ QList<SearchItem> rtlSearchItems(const QVector<RtlEntry>& entries,
         DecodedText description;
         if (e.hasPage && readTextFile(descriptionFile(e.name), description))
             body += QLatin1Char('\n') + description.text;
-        items.append({QStringLiteral("RTL"), e.name, body, 0, e.number});
+        items.append({QStringLiteral("RTL"), e.name, body, 0, e.number, e.summary});
     }
     return items;
 }

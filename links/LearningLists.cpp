@@ -211,23 +211,26 @@ QList<LinkEntry> LearningLists::searchEntries() {
         const QString caption = QString::fromUtf8(t.caption);
         // The first is the rich-text tutorial, which has no page file.
         const bool richText = &t == &tutorials[0];
+        // Text and video tutorials may share a caption: the kind tells them apart.
+        const bool video = &t - tutorials >= TextTutorials;
         entries.append({QLatin1String(t.name), caption, QString(),
                         richText ? QString()
                         : t.page ? QLatin1String(t.page)
                                  : videoPage(caption),
-                        true});
+                        video ? QStringLiteral("Video lesson") : QStringLiteral("Tutorial")});
     }
     for (const Channel& channel : channels)
         entries.append({QLatin1String(channel.name), QString::fromUtf8(channel.caption),
-                        channelAddress(channel), QString()});
+                        channelAddress(channel), QString(), QStringLiteral("Channel")});
     const QString playlist = QLatin1String(PlaylistCaption);
-    entries.append({QStringLiteral("Label74"), playlist, QString(), playlistPage(), true});
+    entries.append({QStringLiteral("Label74"), playlist, QString(), playlistPage(),
+                    QStringLiteral("Playlist")});
     for (const EBook& book : eBooks)
         entries.append({QLatin1String(book.menuLabel), QString::fromUtf8(book.caption),
-                        bookAddress(book), QString()});
+                        bookAddress(book), QString(), QStringLiteral("E-book")});
     for (const App& app : apps)
         entries.append({QLatin1String(app.menuLabel), QString::fromUtf8(app.caption),
-                        WebLinks::siteAddress(appHint(app)), QString()});
+                        WebLinks::siteAddress(appHint(app)), QString(), QStringLiteral("App")});
     return entries;
 }
 

@@ -9,7 +9,7 @@
 struct LinkEntry {
     QString label;
     QString caption;
-    QString address;     // an online address; empty when it shows a page of ours
-    QString localPage;   // a page under ContentRoot, relative to it; or empty
-    bool isPage = false; // a tutorial or lesson page rather than a link
+    QString address;   // an online address; empty when it shows a page of ours
+    QString localPage; // a page under ContentRoot, relative to it; or empty
+    QString kind;      // what it is, shown beside it in the quick search
 };

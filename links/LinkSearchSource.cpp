@@ -23,11 +23,10 @@ QList<SearchItem> LinkSearchSource::searchItems() const {
             DecodedText page;
             if (readTextFile(ContentPaths::contentFile(entry.localPage), page))
                 body = plainTextOfHtml(page.text);
-        } else if (entry.isPage) {
+        } else if (entry.address.isEmpty()) {
             body = introductionToDelphiText(); // the rich-text tutorial
         }
-        items.append({entry.isPage ? QStringLiteral("Page") : QStringLiteral("Link"), entry.caption,
-                      body, 0, i});
+        items.append({entry.kind, entry.caption, body, 0, i});
     }
     return items;
 }

@@ -7,7 +7,8 @@
 namespace {
 
 constexpr char SouthAfrica[] = "www.olympiad.org.za";
-// The All Ireland olympiad's site lives on a university sub-domain without "www.".
+// The All Ireland olympiad's site lives on a university sub-domain without
+// "www."; its home item is captioned with "www." like the others.
 constexpr char AllIreland[] = "aipo.computing.dcu.ie";
 
 enum class Kind { SubMenu, Separator, Page };
@@ -97,7 +98,10 @@ buildOlympiadPopup(QWidget* owner,
             continue;
         }
         const QString page = QLatin1String(item.site) + QLatin1String(item.path);
-        const QString caption = item.caption ? QLatin1String(item.caption) : page;
+        const QString caption = item.caption ? QLatin1String(item.caption)
+                                : page.startsWith(QLatin1String("www."))
+                                    ? page
+                                    : QStringLiteral("www.") + page;
         QAction* action = into->addAction(caption);
         action->setObjectName(name);
         const QString address = QStringLiteral("http://") + page;

@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -44,11 +45,45 @@ TestPapersPage::TestPapersPage(Host& host) : QObject(host.mainWindow()), host_(h
 }
 
 bool TestPapersPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ShowToParent) {
-        watched->removeEventFilter(this);
-        ensureBuilt();
+    if (watched == host_.TestPapers) {
+        if (event->type() == QEvent::ShowToParent) {
+            watched->removeEventFilter(this);
+            ensureBuilt();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    for (int list = 0; list < PaperLists::listCount(); ++list) {
+        if (grids_[list] && watched == grids_[list]->viewport())
+            return gridMouse(list, event);
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool TestPapersPage::gridMouse(int list, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        break;
+    default:
+        return false;
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // Only the left button chooses a title; a right press is for the menu alone.
+    if (mouse->button() != Qt::LeftButton && mouse->button() != Qt::NoButton)
+        return true;
+    if (event->type() == QEvent::MouseMove && !(mouse->buttons() & Qt::LeftButton))
+        return mouse->buttons() != Qt::NoButton;
+    if (event->type() == QEvent::MouseButtonPress) {
+        // The grid reports only a change of cell: a press on the highlighted
+        // title opens it again here.
+        QTableWidget* grid = grids_[list];
+        const int row = grid->rowAt(mouse->position().toPoint().y());
+        if (row > 0 && row == grid->currentRow())
+            selectPaper(list, 0, row);
+    }
+    return false;
 }
 
 void TestPapersPage::ensureBuilt() {
@@ -97,15 +132,30 @@ QTableWidget* TestPapersPage::makeGrid(int list) {
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int row = 0; row < design.rows; ++row)
         grid->setItem(row, 0, new QTableWidgetItem);
-    // Row 0 is the fixed header row: it can never be selected.
+    // Row 0 is the fixed header row: it can never be selected, and it stays at
+    // the top while the titles scroll, shown by the grid's header.
     QTableWidgetItem* header = grid->item(0, 0);
     header->setFlags(Qt::NoItemFlags);
     header->setBackground(vclColor(HeaderRowColor));
     header->setForeground(vclColor(Colors::Black));
+    grid->setRowHidden(0, true);
+    auto* fixedRow = new QTableWidgetItem;
+    fixedRow->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid->setHorizontalHeaderItem(0, fixedRow);
+    QHeaderView* top = grid->horizontalHeader();
+    top->setSectionsClickable(false);
+    top->setHighlightSections(false);
+    top->setFont(tahoma(13));
+    top->show();
+    connect(grid, &QTableWidget::itemChanged, this, [grid](QTableWidgetItem* item) {
+        if (item->row() == 0)
+            grid->horizontalHeaderItem(0)->setText(item->text());
+    });
     connect(grid, &QTableWidget::currentCellChanged, this, [this, list](int row, int column) {
         if (row > 0)
             selectPaper(list, column, row);
     });
+    grid->viewport()->installEventFilter(this);
     return grid;
 }
 

@@ -56,6 +56,8 @@ protected:
 
 private:
     QTableWidget* makeGrid(int list);
+    // A mouse event on a grid's cells; true when it is taken.
+    bool gridMouse(int list, QEvent* event);
     void fillGrid(int list);
     void buildOlympiadMenu();
 

@@ -129,7 +129,7 @@ QList<LinkEntry> WebLinks::siteEntries() {
     QList<LinkEntry> entries;
     for (const Site& site : sites)
         entries.append({QLatin1String(site.menuLabel), QLatin1String(site.caption),
-                        siteAddress(siteHint(site)), QString()});
+                        siteAddress(siteHint(site)), QString(), QStringLiteral("Web site")});
     return entries;
 }
 
@@ -180,6 +180,9 @@ void WebLinks::attachOpenLinks(ClickLabel* label) {
     label->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(label, &QWidget::customContextMenuRequested, this, [this, label](const QPoint& at) {
         OpenLink_OnContextPopup(label);
+        // The menu takes the pointer: the entry is left, whatever the platform reports.
+        connect(OpenLinks, &QMenu::aboutToHide, label, &ClickLabel::mouseLeft,
+                Qt::SingleShotConnection);
         OpenLinks->popup(label->mapToGlobal(at));
     });
 }

@@ -1,8 +1,11 @@
 #include "widgets/Controls.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOption>
+#include <QToolTip>
 
 QFont designFont(const QString& family, int pixelSize, bool bold) {
     QFont font(family);
@@ -100,6 +103,43 @@ void ClickLabel::mouseMoveEvent(QMouseEvent* event) {
 void ClickLabel::leaveEvent(QEvent* event) {
     QLabel::leaveEvent(event);
     emit mouseLeft();
+}
+
+// Hidden under the pointer it is left too, though the platform may send no leave.
+void ClickLabel::hideEvent(QHideEvent* event) {
+    QLabel::hideEvent(event);
+    emit mouseLeft();
+}
+
+bool CaptionLabel::fits() const {
+    return fontMetrics().horizontalAdvance(text()) <= contentsRect().width();
+}
+
+void CaptionLabel::paintEvent(QPaintEvent* event) {
+    if (fits()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    const QRect area = contentsRect();
+    style()->drawItemText(
+        &painter, area, int(QStyle::visualAlignment(layoutDirection(), alignment())),
+        option.palette, isEnabled(), fontMetrics().elidedText(text(), Qt::ElideRight, area.width()),
+        foregroundRole());
+}
+
+bool CaptionLabel::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return ClickLabel::event(event);
+    if (fits()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+    }
+    return true;
 }
 
 ClickLabel* makePanel(QWidget* parent, const QString& name, const QString& caption, quint32 color,

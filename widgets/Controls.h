@@ -80,9 +80,23 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     bool pressed_ = false;
+};
+
+// A caption that shows its start and ends with "…" when it does not fit,
+// with the whole caption as its tooltip; text() stays the whole caption.
+class CaptionLabel : public ClickLabel {
+    Q_OBJECT
+public:
+    using ClickLabel::ClickLabel;
+    bool fits() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 };
 
 // A captioned panel: caption aligned as given, background colour, font.

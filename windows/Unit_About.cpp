@@ -43,6 +43,12 @@ const char* const ShortcutLines[] = {
     "Shift+Ctrl+C = Copy Source Code",
     "Alt+O = Open File Location",
     "Alt+F4 = Close Application",
+    // Keys added since, after the designed lines.
+    "",
+    "Ctrl+K = Quick Search",
+    "Ctrl+= or Ctrl++ = Zoom In",
+    "Ctrl+- = Zoom Out",
+    "Ctrl+0 = Normal Size",
 };
 
 // One contact row: a title and a link label showing the address itself.

@@ -21,6 +21,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolTip>
 
 namespace {
 
@@ -461,6 +462,40 @@ private slots:
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(home->Label37, &leave);
         QCOMPARE(home->Label37->color(), QColor(Qt::black));
+    }
+
+    // A caption too long for the header shows its start and ends with "…", the
+    // whole caption in its tooltip; a caption that fits is shown centred, whole.
+    void longHeaderCaption() {
+        const QString caption = QStringLiteral(
+            "South Africa Computer Programming Olympiad - Training Camp (Camp Paper 1 - Dynamic "
+            "Programming and the Longest Common Subsequence of Two Strings)");
+        ClickLabel* header = home->Label1;
+        QVERIFY(header->fontMetrics().horizontalAdvance(caption) > header->width());
+        const QString shortened = header->fontMetrics().elidedText(caption, Qt::ElideRight,
+                                                                   header->contentsRect().width());
+        QVERIFY(shortened.endsWith(QChar(0x2026)));
+        QVERIFY(caption.startsWith(shortened.chopped(1)));
+
+        // The start of the caption and "…", as if that were the whole caption.
+        header->setText(shortened);
+        const QImage expected = header->grab().toImage();
+        header->setText(caption);
+        QCOMPARE(header->text(), caption);
+        QCOMPARE(header->grab().toImage(), expected);
+
+        QHelpEvent ask(QEvent::ToolTip, QPoint(5, 5), header->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(header, &ask);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), caption);
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+
+        // A caption that fits: no tooltip.
+        header->setText(QStringLiteral("Hello World!     (VCL)"));
+        QApplication::sendEvent(header, &ask);
+        QTest::qWait(50);
+        QVERIFY(!QToolTip::isVisible());
     }
 
     // FormShow centres the demonstrations' button blocks under the rich-text

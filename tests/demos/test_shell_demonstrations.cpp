@@ -355,12 +355,24 @@ private slots:
         button->click();
         QVERIFY(picture->isHidden());
         const QStringList lines = codeLines();
-        QCOMPARE(lines.size(), 15);
-        QCOMPARE(lines.first(), QStringLiteral("//Open Picture in TImage with TButton"));
-        QCOMPARE(lines.at(5),
-                 QStringLiteral("        //Change the Dialog Caption to \"Open Picture\""));
-        QCOMPARE(lines.at(9), QString());
-        QCOMPARE(lines.last(), QStringLiteral("end;"));
+        const QStringList snippet{
+            "//Open Picture in TImage with TButton",
+            "begin",
+            "     //This will enable you to change the Properties and Events for the Dialog",
+            "     with TOpenPictureDialog.Create(self) do",
+            "     try",
+            "        //Change the Dialog Caption to \"Open Picture\"",
+            "        Caption := 'Open Picture';",
+            "        //Sets the Dialog options that the Path and File Must exist.",
+            "        Options := [ofPathMustExist, ofFileMustExist];",
+            "",
+            "        //If the dialog executed and everything works fine, then it will load the "
+            "Image you selected through the Dialog into the TImage Component",
+            "        if Execute then Image1.Picture.LoadFromFile(FileName);",
+            "     finally",
+            "     Free;",
+            "end;"};
+        QCOMPARE(lines, snippet);
         QCOMPARE(home->Label1->text(), ShellApi);
 
         home->BitBtn6Click();
@@ -391,15 +403,70 @@ private slots:
         QVERIFY(QFileInfo(root + QStringLiteral("New Folder")).isDir());
     }
 
+    // Every entry of both lists, with the program it starts.
     void accessoryLists() {
+        const struct {
+            const char* entry; // nullptr: a separator
+            const char* path;
+        } design[] = {
+            {"Calculator", R"(c:\Windows\System32\Calc.exe)"},
+            {"Command Prompt", R"(c:\Windows\System32\cmd.exe)"},
+            {"Connect to a Network Projector", R"(c:\Windows\System32\NetProj.exe)"},
+            {"Connect to a Projector", R"(c:\Windows\System32\displayswitch.exe)"},
+            {"Math Input Panel", R"(C:\Program Files\Common Files\Microsoft Shared\Ink\mip.exe)"},
+            {"Notepad", R"(c:\Windows\System32\notepad.exe)"},
+            {"Paint", R"(c:\Windows\System32\mspaint.exe)"},
+            {"Remote Desktop Connection", R"(c:\Windows\System32\mstsc.exe)"},
+            {"Snipping Tool", R"(c:\Windows\System32\SnippingTool.exe)"},
+            {"Sound Recorder", R"(c:\Windows\System32\SoundRecorder.exe)"},
+            {"Sticky Notes", R"(c:\Windows\System32\StikyNot.exe)"},
+            {"Sync Center", R"(c:\Windows\System32\mobsync.exe)"},
+            {"Windows Explorer", R"(c:\Windows\explorer.exe)"},
+            {"WordPad", R"(C:\Program Files\Windows NT\Accessories\wordpad.exe)"},
+            {nullptr, nullptr},
+            {"Magnifier", R"(c:\Windows\System32\magnify.exe)"},
+            {"Narrator", R"(c:\Windows\System32\narrator.exe)"},
+            {"On-Screen Keyboard", R"(c:\Windows\System32\osk.exe)"},
+            {nullptr, nullptr},
+            {"Character Map", R"(c:\Windows\System32\charmap.exe)"},
+            {"Disk Cleanup", R"(c:\Windows\System32\cleanmgr.exe)"},
+            {"Disk Defragmenter", R"(c:\Windows\System32\dfrgui.exe)"},
+            {"Private Character Editor", R"(c:\Windows\System32\eudcedit.exe)"},
+            {"System Information", R"(c:\Windows\System32\msinfo32.exe)"},
+            {"System Restore", R"(c:\Windows\System32\rstrui.exe)"},
+            {"Windows Easy Transfer Reports", R"(c:\Windows\System32\postmig.exe)"},
+            {"Windows Easy Transfer", R"(c:\Windows\System32\migwiz\migwiz.exe)"},
+            {nullptr, nullptr},
+            {"Personalize Handwriting Recognition",
+             R"(c:\Program Files\Common Files\Microsoft Shared\Ink\ShapeCollector.exe)"},
+            {"Tablet PC Input Panel",
+             R"(c:\Program Files\Common Files\Microsoft Shared\Ink\TabTip.exe)"},
+            {"Windows Journal", R"(c:\Program Files\Windows Journal\Journal.exe)"},
+            {nullptr, nullptr},
+            {"Windows PowerShell ISE",
+             R"(c:\Windows\System32\WindowsPowerShell\v1.0\PowerShell_ISE.exe)"},
+            {"Windows PowerShell", R"(c:\Windows\System32\WindowsPowerShell\v1.0\powershell.exe)"},
+        };
+        TForm_Home* home = f.home;
+        home->Label7Click();
+        home->BitBtn6Click();
         for (QComboBox* list : {demos().ComboBox3, demos().ComboBox4}) {
-            QCOMPARE(list->count(), 34);
-            QCOMPARE(list->itemText(0), QStringLiteral("Calculator"));
-            QCOMPARE(list->itemText(5), QStringLiteral("Notepad"));
-            for (int separator : {14, 18, 27, 31})
-                QCOMPARE(list->itemText(separator), Separator);
-            QCOMPARE(list->itemText(33), QStringLiteral("Windows PowerShell"));
+            QCOMPARE(list->count(), int(std::size(design)));
             QCOMPARE(list->maxVisibleItems(), 23);
+            for (int i = 0; i < list->count(); ++i) {
+                const QString entry = design[i].entry ? QLatin1String(design[i].entry) : Separator;
+                QCOMPARE(list->itemText(i), entry);
+                // Chosen as the user does, with Execute on: the entry's own program starts.
+                f.shell.calls.clear();
+                list->setCurrentIndex(i);
+                emit list->activated(i);
+                QStringList started;
+                for (const RecordingShell::Record& call : std::as_const(f.shell.calls))
+                    started << call.target;
+                const QStringList expected =
+                    design[i].path ? QStringList{QLatin1String(design[i].path)} : QStringList{};
+                QVERIFY2(started == expected, qPrintable(entry + ": " + started.join(", ")));
+            }
         }
         QVERIFY(demos().Edit3->isReadOnly() && demos().Edit4->isReadOnly());
     }

@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -196,27 +197,48 @@ private slots:
         QCOMPARE(entry(72)->y(), 6 + 24 * 71);
     }
 
-    // The eight left-menu pages, entered with "Next", hold their nine entries.
+    // The eight left-menu pages, entered with "Next", hold their nine entries
+    // (full-list numbers) top to bottom in this order.
     void menuPages() {
+        const struct {
+            const char* panel;
+            int entries[9];
+        } design[] = {
+            {"Panel14", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+            {"Panel22", {10, 11, 12, 13, 15, 14, 16, 17, 18}},
+            {"Panel27", {19, 20, 21, 22, 23, 25, 24, 26, 34}},
+            {"Panel28", {28, 29, 30, 31, 27, 32, 33, 35, 36}},
+            {"Panel30", {37, 38, 39, 40, 41, 44, 43, 42, 45}},
+            {"Panel35", {46, 47, 49, 50, 52, 54, 53, 51, 48}},
+            {"Panel13", {56, 62, 61, 60, 63, 59, 58, 55, 57}},
+            {"Panel20", {64, 68, 65, 67, 66, 69, 70, 71, 72}},
+        };
         menu->Panel6Click();
-        const QList<CodeExampleMenuPage>& pages = CodeExampleCatalogue::menuPages();
-        for (int p = 0; p < pages.size(); ++p) {
-            QWidget* page = find(pages[p].panelName);
-            QVERIFY2(page->isVisible(), qPrintable(pages[p].panelName));
+        for (const auto& p : design) {
+            QWidget* page = find(QLatin1String(p.panel));
+            QVERIFY2(page->isVisible(), p.panel);
+            QList<ClickLabel*> shown = page->findChildren<ClickLabel*>(Qt::FindDirectChildrenOnly);
+            shown.removeIf([](ClickLabel* label) { return label->isHidden(); });
+            std::sort(shown.begin(), shown.end(),
+                      [](ClickLabel* a, ClickLabel* b) { return a->y() < b->y(); });
+            QCOMPARE(shown.size(), 9);
             int top = 6;
-            for (const CodeExampleMenuEntry& e : pages[p].entries) {
-                auto* label = find<ClickLabel>(QStringLiteral("CEMenuLabel%1").arg(e.number));
-                QCOMPARE(label->parentWidget(), page);
-                QCOMPARE(label->text(), e.title);
+            for (int i = 0; i < 9; ++i) {
+                const int number = p.entries[i];
+                ClickLabel* label = shown[i];
+                QCOMPARE(label->objectName(), QStringLiteral("CEMenuLabel%1").arg(number));
+                // The full list's entry of the same number, but for the one retitled entry.
+                const QString title =
+                    number == 39 ? QStringLiteral("Activate / Deactivate the CD AutoPlay     (VCL)")
+                                 : examples->fullListEntry(number)->text();
+                QCOMPARE(label->text(), title);
                 QCOMPARE(label->geometry().topLeft(), QPoint(10, top));
                 QCOMPARE(label->height(), 19);
-                QCOMPARE(label->isEnabled(), e.number != 10);
+                QCOMPARE(label->isEnabled(), number != 10);
                 top += 24;
             }
             menu->BitBtn13Click();
         }
-        QCOMPARE(find<ClickLabel>(QStringLiteral("CEMenuLabel39"))->text(),
-                 QStringLiteral("Activate / Deactivate the CD AutoPlay     (VCL)"));
     }
 
     void hover() {

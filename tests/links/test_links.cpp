@@ -2,11 +2,13 @@
 #include "app/LeftMenu.h"
 #include "app/Unit_Home.h"
 #include "core/ContentPaths.h"
+#include "core/GraphicsDevice.h"
 #include "links/LearningLists.h"
 #include "links/WebLinks.h"
 #include "support/RecordingShell.h"
 #include "support/RecordingWebBackend.h"
 #include "widgets/Controls.h"
+#include "widgets/LoadingPlaceholder.h"
 #include "widgets/PageStack.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
@@ -32,8 +35,11 @@ struct Row {
         twin; // the full-page list's label; the same label where the list borrows the menu's
     const char* caption;
     Kind kind;
-    const char* local = nullptr; // relative path of a local target
+    const char* target = nullptr; // relative path of a local target, or the online address
 };
+
+// The one video address of rows 3 to 6 and the video site's home page of row 28.
+#define VIDEOS "https://www.youtube.com/results?search_query=Delphi+VCL+tutorial"
 
 const char* const WebBrowserCaption = "Creating a basic \"Web Browser\"     (VCL)";
 
@@ -43,24 +49,32 @@ const Row rows[] = {
      "Tutorials/Hello World!     (VCL).htm"},
     {"Label28", "Label28", WebBrowserCaption, LocalFile,
      "Tutorials/Creating a Basic Webbrowser     (VCL).htm"},
-    {"Label109", "Label109", WebBrowserCaption, VideoAddress},
-    {"Label112", "Label112", "Creating a \"PDF Reader\"     (VCL)", VideoAddress},
-    {"Label110", "Label110", "Hide and Show the Windows Taskbar", VideoAddress},
-    {"Label111", "Label111", "Let's make Delphi Game Development popular again", VideoAddress},
+    {"Label109", "Label109", WebBrowserCaption, VideoAddress, VIDEOS},
+    {"Label112", "Label112", "Creating a \"PDF Reader\"     (VCL)", VideoAddress, VIDEOS},
+    {"Label110", "Label110", "Hide and Show the Windows Taskbar", VideoAddress, VIDEOS},
+    {"Label111", "Label111", "Let's make Delphi Game Development popular again", VideoAddress,
+     VIDEOS},
     {"Label113", "Label113", "Creating a \"Text-To-Speech Reader\"     (VCL)", NoTarget},
-    {"Label8", "Label289", "DelphiBasics", SiteAddress},
-    {"Label9", "Label290", "Delphi About", SiteAddress},
-    {"Label10", "Label291", "Delphi Wikia", SiteAddress},
-    {"Label11", "Label292", "Dr.Bob's Delphi Clinic", SiteAddress},
-    {"Label12", "Label293", "Delphi Tricks", SiteAddress},
-    {"Label13", "Label294", "Delphi Game Development", SiteAddress},
-    {"Label14", "Label295", "The Delphi Search Site", SiteAddress},
-    {"Label15", "Label296", "Delphi Central", SiteAddress},
-    {"Label20", "Label235", "TeachITZA", SiteAddress},
-    {"Label21", "Label237", "Embarcadero Delphi", SiteAddress},
-    {"Label22", "Label238", "LearnDelphi.tv", SiteAddress},
-    {"Label23", "Label239", "Delphi (Programming Language) - Wikipedia", SiteAddress},
-    {"Label24", "Label285", "Codalune", SiteAddress},
+    {"Label8", "Label289", "DelphiBasics", SiteAddress, "http://www.delphibasics.co.uk/"},
+    {"Label9", "Label290", "Delphi About", SiteAddress,
+     "https://www.thoughtco.com/search?q=delphi"},
+    {"Label10", "Label291", "Delphi Wikia", SiteAddress, "https://delphi.fandom.com/"},
+    {"Label11", "Label292", "Dr.Bob's Delphi Clinic", SiteAddress, "http://www.drbob42.com/"},
+    {"Label12", "Label293", "Delphi Tricks", SiteAddress,
+     "https://duckduckgo.com/?q=%22Delphi%20Tricks%22"},
+    {"Label13", "Label294", "Delphi Game Development", SiteAddress,
+     "https://duckduckgo.com/?q=%22Delphi%20Game%20Development%22"},
+    {"Label14", "Label295", "The Delphi Search Site", SiteAddress,
+     "https://duckduckgo.com/?q=%22The%20Delphi%20Search%20Site%22"},
+    {"Label15", "Label296", "Delphi Central", SiteAddress,
+     "https://duckduckgo.com/?q=%22Delphi%20Central%22"},
+    {"Label20", "Label235", "TeachITZA", SiteAddress, "http://www.teachitza.com/"},
+    {"Label21", "Label237", "Embarcadero Delphi", SiteAddress,
+     "https://www.embarcadero.com/products/delphi"},
+    {"Label22", "Label238", "LearnDelphi.tv", SiteAddress, "http://www.learndelphi.tv/"},
+    {"Label23", "Label239", "Delphi (Programming Language) - Wikipedia", SiteAddress,
+     "https://en.wikipedia.org/wiki/Delphi_(software)"},
+    {"Label24", "Label285", "Codalune", SiteAddress, "https://www.codalune.example/"},
     {"Label135", "Label135", "Embarcadero Technologies", EntryPage},
     {"Label136", "Label136", "DelphiSchools", EntryPage},
     {"Label137", "Label137", "3DBuzz", EntryPage},
@@ -68,7 +82,8 @@ const Row rows[] = {
     {"Label139", "Label139", "Codalune Team", EntryPage},
     {"Label140", "Label140", "Jim McKeeth", EntryPage},
     {"Label141", "Label141", "QuarkCube", EntryPage},
-    {"Label74", "Label74", "Delphi Programming (by Codalune Team)", SiteAddress},
+    {"Label74", "Label74", "Delphi Programming (by Codalune Team)", SiteAddress,
+     "https://www.youtube.com/"},
     {"Label126", "Label315", "Delphi Language Guide", EntryPage},
     {"Label127", "Label316", "Delphi User's Guide", EntryPage},
     {"Label128", "Label317", "Mastering Delphi 6", EntryPage},
@@ -106,6 +121,8 @@ const Row rows[] = {
     {"Label162", "Label360", "My MiniFigures", Hint},
     {"Label177", "Label361", "My 2x2", Hint},
 };
+
+#undef VIDEOS
 
 QUrl contentUrl(const QString& relative) {
     return QUrl::fromLocalFile(ContentPaths::contentFile(relative));
@@ -196,6 +213,36 @@ private slots:
         home->ShowWebPage("https://example.com/b", "Caption B", false);
         QCOMPARE(web.loads, QList<QUrl>{QUrl("https://example.com/b")});
         QCOMPARE(home->Label1->text(), QString("Caption B"));
+    }
+
+    // The first page of a run starts the engine: the display shows its drawn
+    // placeholder at once, starts the engine after it, and then loads only the
+    // target; the placeholder page is not needed while the drawn one shows.
+    void firstWebUseDrawsPlaceholderAndLoadsOnlyTarget() {
+        // The fixture's double comes back for the tests after this one.
+        const auto restore = qScopeGuard([this] { WebDisplay::setBackend(&web); });
+        RecordingWebBackend engine(true);
+        WebDisplay* display = home->WebBrowser1;
+        home->ShowWebPage("www.example.com/a", "Caption A", true);
+        QCOMPARE(home->displays().front(), display);
+        QCOMPARE(home->Label1->text(), QString("Caption A"));
+        QVERIFY(display->placeholder());
+        QVERIFY(display->placeholder()->isVisible());
+        QVERIFY(engine.starts.isEmpty());
+        QVERIFY(engine.loads.isEmpty());
+
+        QTRY_COMPARE(engine.loads, QList<QUrl>{QUrl("http://www.example.com/a")});
+        // Drawn by the processor where there is no GPU.
+        QCOMPARE(engine.starts, QList<bool>{!GraphicsDevice::hasGpu()});
+        // The placeholder covers the view until the page is ready.
+        QVERIFY(display->placeholder());
+
+        // With the engine running, the placeholder page goes first as always.
+        engine.loads.clear();
+        home->ShowWebPage("www.example.com/b", "Caption B", true);
+        QCOMPARE(engine.loads,
+                 (QList<QUrl>{contentUrl("Loading.html"), QUrl("http://www.example.com/b")}));
+        QCOMPARE(engine.starts.size(), 1);
     }
 
     void hintRule_data() {
@@ -290,6 +337,47 @@ private slots:
         QCOMPARE(find("Label27")->text(), QString("Free Pascal"));
     }
 
+    // An entry leaves the hover colour however the pointer leaves it: through its
+    // right-click menu, or by the entry being hidden under it.
+    void hoverColourEndsWhenTheEntryIsLeft() {
+        const QColor link(0, 0, 0xDE), hover(0, 51, 0);
+        menu->Panel9Click(); // open References
+        QCoreApplication::processEvents();
+        ClickLabel* entry = find("Label8");
+        QVERIFY(entry->isVisible());
+        const QPoint at(4, 4);
+        QMouseEvent move(QEvent::MouseMove, at, entry->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(entry, &move);
+        QCOMPARE(entry->fontColor(), hover);
+
+        // Right click as the platform sends it, then a command chosen in the menu.
+        QTest::mousePress(entry, Qt::RightButton, {}, at);
+        QTest::mouseRelease(entry, Qt::RightButton, {}, at);
+        rightClick(entry);
+        QVERIFY(links->OpenLinks->isVisible());
+        const QPoint item =
+            links->OpenLinks->actionGeometry(links->OpenLinkinyourdefaultapp1).center();
+        QTest::mouseClick(links->OpenLinks, Qt::LeftButton, {}, item);
+        QVERIFY(!links->OpenLinks->isVisible());
+        QCOMPARE(shell.calls.size(), 1);
+        // Collapse and reopen the section from its caption bar.
+        QWidget* bar = find<QWidget>("Panel9");
+        const QPoint onBar = bar->rect().center();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, onBar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, onBar);
+        QCoreApplication::processEvents();
+        QVERIFY(entry->isVisible());
+        QCOMPARE(entry->fontColor(), link);
+
+        // Under the pointer when its page is turned away.
+        QCoreApplication::sendEvent(entry, &move);
+        QCOMPARE(entry->fontColor(), hover);
+        menu->BitBtn9Click();
+        QVERIFY(entry->isHidden() || !entry->isVisible());
+        QCOMPARE(entry->fontColor(), link);
+    }
+
     void everyRowOpensFromItsEntry_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("fullPage");
@@ -360,7 +448,7 @@ private slots:
             ClickLabel* entry = find(match->entry);
             switch (match->kind) {
             case LocalFile:
-                expectedTargets << ContentPaths::contentFile(QLatin1String(match->local));
+                expectedTargets << ContentPaths::contentFile(QLatin1String(match->target));
                 QVERIFY(QFileInfo::exists(expectedTargets.last()));
                 break;
             case Hint:
@@ -373,8 +461,7 @@ private slots:
                 break;
             case VideoAddress:
             case SiteAddress:
-                expectedTargets << targets.value(expectedTargets.size());
-                QVERIFY2(expectedTargets.last().startsWith("http"), qPrintable(targets.join(", ")));
+                expectedTargets << QLatin1String(match->target);
                 break;
             case NoTarget:
                 break;

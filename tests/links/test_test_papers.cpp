@@ -15,7 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -239,6 +241,109 @@ private slots:
         QVERIFY(web.loads.isEmpty());
     }
 
+    // Shows the list holding the grid in front, as the user finds it.
+    QTableWidget* shownGrid(const char* name, int notebookTab) {
+        home->leftMenu->Button_TestPapersClick();
+        page->PageControl1->setCurrentIndex(name == QLatin1String("StringGrid1") ? 1 : 0);
+        page->TabbedNotebook6->setCurrentIndex(notebookTab);
+        QTableWidget* table = grid(name);
+        if (!QTest::qWaitFor([table] { return table->isVisible(); }))
+            qFatal("%s not shown", name);
+        return table;
+    }
+    QPoint centreOfRow(QTableWidget* table, int row) {
+        return table->visualItemRect(table->item(row, 0)).center();
+    }
+
+    // A right press shows the olympiad menu and leaves the selection and the page alone,
+    // on a title and on an empty row alike.
+    void rightPressShowsTheMenuOnly_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("row");
+        QTest::newRow("School Round title") << "StringGrid9" << 1 << 3;
+        QTest::newRow("All Ireland empty row") << "StringGrid1" << 0 << 12;
+    }
+    void rightPressShowsTheMenuOnly() {
+        QFETCH(QString, name);
+        QFETCH(int, tab);
+        QFETCH(int, row);
+        QTableWidget* table = shownGrid(qPrintable(name), tab);
+        table->setCurrentCell(1, 0);
+        home->leftMenu->Button_TestPapersClick();
+        QTRY_VERIFY(table->isVisible());
+        web.loads.clear();
+        const QString caption = home->Label1->text();
+        const QPoint at = centreOfRow(table, row);
+        // What the platform sends for a right click: press, release, then the menu request.
+        QTest::mousePress(table->viewport(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(table->viewport(), Qt::RightButton, {}, at);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, table->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(table->viewport(), &request);
+        QVERIFY(page->Programming_Olympiad->isVisible());
+        page->Programming_Olympiad->hide();
+        QCOMPARE(table->currentRow(), 1);
+        QVERIFY(web.loads.isEmpty());
+        QCOMPARE(home->Label1->text(), caption);
+        QVERIFY(table->isVisible());
+        QCOMPARE(headerOf(qPrintable(name)), prompt(1));
+    }
+
+    // The highlighted title opens again when clicked after "Show All" brings the lists back.
+    void clickOpensTheHighlightedTitleAgain() {
+        QTableWidget* table = shownGrid("StringGrid10", 2);
+        const QString paper = ContentPaths::contentFile(
+            "Computer Programming Olympiad/Final Round/" + table->item(2, 0)->text() + ".pdf");
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centreOfRow(table, 2));
+        QCOMPARE(documentsLoaded(), QList<QUrl>{QUrl::fromLocalFile(paper)});
+        home->leftMenu->Button_TestPapersClick();
+        QTRY_VERIFY(table->isVisible());
+        QCOMPARE(table->currentRow(), 2);
+        web.loads.clear();
+        home->Label1->setText("-");
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centreOfRow(table, 2));
+        QCOMPARE(documentsLoaded(), QList<QUrl>{QUrl::fromLocalFile(paper)});
+        QVERIFY(home->Label1->text().endsWith("(" + table->item(2, 0)->text() + ")"));
+        QCOMPARE(home->displays().front(), home->WebBrowser1);
+    }
+
+    // The text seen at the top of a grid, just inside its frame.
+    QString textAtTop(QTableWidget* table) {
+        const QPoint top(40, table->frameWidth() + 4);
+        QWidget* under = table->childAt(top);
+        for (QWidget* w = under; w && w != table; w = w->parentWidget()) {
+            if (auto* header = qobject_cast<QHeaderView*>(w)) {
+                const QPoint in = header->mapFrom(table, top);
+                return header->model()
+                    ->headerData(header->logicalIndexAt(in), header->orientation())
+                    .toString();
+            }
+        }
+        if (under == table->viewport()) {
+            const QTableWidgetItem* item = table->itemAt(table->viewport()->mapFrom(table, top));
+            return item ? item->text() : QString();
+        }
+        return QString();
+    }
+
+    // Row 0 stays at the top however far the titles are scrolled.
+    void headerRowStaysAtTheTop() {
+        QTableWidget* table = shownGrid("StringGrid20", 0);
+        QCOMPARE(textAtTop(table), QString("Choose a topic:"));
+        table->scrollToBottom();
+        QVERIFY(table->verticalScrollBar()->value() > 0); // more titles than fit
+        QCOMPARE(textAtTop(table), QString("Choose a topic:"));
+        table->setFocus();
+        table->setCurrentCell(table->rowCount() - 1, 0);
+        QCOMPARE(textAtTop(table), prompt(table->rowCount() - 1));
+        QCOMPARE(headerOf("StringGrid20"), prompt(table->rowCount() - 1));
+        // Row 0 cannot be reached from the keyboard either.
+        table->setCurrentCell(1, 0);
+        QTest::keyClick(table, Qt::Key_Up);
+        QTest::keyClick(table, Qt::Key_Home);
+        QCOMPARE(table->currentRow(), 1);
+    }
+
     void listsShorterAndLongerThanTheirGrids() {
         QTemporaryDir root;
         QVERIFY(root.isValid());
@@ -303,15 +408,16 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("southAfrica");
         QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("caption"); // empty: the address without scheme
+        QTest::addColumn<QString>("caption");
         const struct {
             const char* item;
             bool sa;
             const char* path;
             const char* caption;
         } items[] = {
-            {"SouthAfricanHome1", true, "/", ""},
-            {"SouthAfricanProgrammeHome1", true, "/Programming-Olympiad/", ""},
+            {"SouthAfricanHome1", true, "/", "www.olympiad.org.za/"},
+            {"SouthAfricanProgrammeHome1", true, "/Programming-Olympiad/",
+             "www.olympiad.org.za/Programming-Olympiad/"},
             {"News1", true, "/category/Programming-Olympiad/", "News"},
             {"Rounds1", true, "/Rounds-Programming-Olympiad/", "Rounds"},
             {"Dates1", true, "/Dates-Programming-Olympiad/", "Dates"},
@@ -329,7 +435,7 @@ private slots:
             {"Gallery1", true, "/Gallery-Programming-Olympiad/", "Gallery"},
             {"About2", true, "/About-Programming-Olympiad/", "About"},
             {"Contact1", true, "/Contact-Programming-Olympiad/", "Contact"},
-            {"AllIrelandHome1", false, "/", ""},
+            {"AllIrelandHome1", false, "/", "www.aipo.computing.dcu.ie/"},
             {"N20", false, "/how-enter", "How To Enter"},
             {"StartingProgramming1", false, "/Starting-Programming", "Starting Programming"},
             {"ProgrammingProblems1", false, "/Programming-Problems", "Programming Problems"},
@@ -369,9 +475,8 @@ private slots:
         // Each sub-menu's items are pages of one site.
         QCOMPARE(url.host(),
                  southAfrica ? QString("www.olympiad.org.za") : QString("aipo.computing.dcu.ie"));
-        const QString expected = caption.isEmpty() ? url.host() + url.path() : caption;
-        QCOMPARE(action->text(), expected);
-        QCOMPARE(home->Label1->text(), expected);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(home->Label1->text(), caption);
         QCOMPARE(home->displays().front(), home->WebBrowser1);
     }
 

@@ -28,6 +28,8 @@ private slots:
             {"RTL", "PosEx", "Function\nLike Pos, starting at an offset"},
             {"RTL", "AnsiContainsStr", "Function\nWhether a text contains a substring"},
             {"RTL", "Composite", "Type\nNot a real entry: holds pos inside a word"},
+            {"RTL", "IntToStr", "Function\nAn integer as text"},
+            {"RTL", "StrToInt", "Function\nText as an integer"},
             {"Example", "Read a text file line by line", "begin\n  ReadLn(F, Line);\nend."},
             {"Example", "Write a text file", "begin\n  WriteLn(F, 'position');\nend."},
             {"Page", "Introduction to Delphi", "The IDE\nA form holds components"},
@@ -42,6 +44,9 @@ private slots:
         QTest::newRow("exact name first, then starts, word starts, substrings, body")
             << "pos" << QStringList{"Pos", "PosEx", "AnsiPos", "Composite", "Write a text file"};
         QTest::newRow("case is ignored") << "ANSIPOS" << QStringList{"AnsiPos"};
+        // Equal lengths, and alphabetical order would put IntToStr first.
+        QTest::newRow("name start beats a word start inside the name")
+            << "str" << QStringList{"StrToInt", "IntToStr", "AnsiContainsStr"};
         QTest::newRow("word start beats substring") << "contains" << QStringList{"AnsiContainsStr"};
         QTest::newRow("all words must be found")
             << "text file read" << QStringList{"Read a text file line by line"};
@@ -72,6 +77,33 @@ private slots:
         const QList<SearchHit> hits = index.search(QStringLiteral("posex"));
         QCOMPARE(hits.size(), 1);
         QCOMPARE(hits[0].lineStart, -1);
+    }
+
+    // An item with a summary shows it when its title is what matched, the
+    // exact name above all.
+    void titleHitShowsTheSummary_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("exact name") << "posex"
+                                    << "PosEx";
+        QTest::newRow("name start") << "intto"
+                                    << "IntToStr";
+    }
+    void titleHitShowsTheSummary() {
+        QFETCH(QString, query);
+        QFETCH(QString, title);
+        SearchIndex summarised;
+        summarised.add({QStringLiteral("RTL"), QStringLiteral("PosEx"),
+                        QStringLiteral("Function\nLike Pos, starting at an offset"), 0, 0,
+                        QStringLiteral("Like Pos, starting at an offset")});
+        summarised.add({QStringLiteral("RTL"), QStringLiteral("IntToStr"),
+                        QStringLiteral("Function\nAn integer as text"), 0, 0,
+                        QStringLiteral("An integer as text")});
+        const QList<SearchHit> hits = summarised.search(query);
+        QCOMPARE(hits.size(), 1);
+        QCOMPARE(summarised.item(hits[0].item).title, title);
+        QCOMPARE(hits[0].line, summarised.item(hits[0].item).summary);
+        QCOMPARE(hits[0].lineLength, 0); // nothing in it is marked
     }
 
     void limitKeepsTheBest() {

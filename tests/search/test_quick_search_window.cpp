@@ -10,9 +10,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -28,7 +30,15 @@ public:
         return {
             {QStringLiteral("RTL"), QStringLiteral("AnsiZyxpos"), QStringLiteral("Function"), 0,
              11},
-            {QStringLiteral("RTL"), QStringLiteral("Zyxpos"), QStringLiteral("Function"), 0, 12},
+            {QStringLiteral("RTL"), QStringLiteral("Zyxpos"),
+             QStringLiteral("Function\nFinds the zyx of a text"), 0, 12,
+             QStringLiteral("Finds the zyx of a text")},
+            {QStringLiteral("Example"),
+             QStringLiteral("Qwzlong ") + QString(30, QLatin1Char('w')) +
+                 QStringLiteral(" a title far longer than the pop-up is wide, and then some more"),
+             QStringLiteral("begin\n  Qwzline(") + QString(200, QLatin1Char('x')) +
+                 QStringLiteral(");\nend."),
+             0, 14},
             {QStringLiteral("Example"), QStringLiteral("Read a file"),
              QStringLiteral("begin\n  AssignZyxFile(F, Name);\nend."), 0, 13}};
     }
@@ -108,6 +118,65 @@ private slots:
         const QString line = results()->item(0)->data(Qt::UserRole + 2).toString();
         QCOMPARE(line, QStringLiteral("AssignZyxFile(F, Name);"));
         home->quickSearch->close();
+    }
+
+    // The field says what it searches.
+    void placeholderNamesWhatIsSearched() {
+        QCOMPARE(field()->placeholderText(),
+                 QStringLiteral("Search the Run Time Library, code examples, tutorials, videos, "
+                                "links and papers"));
+    }
+
+    // Long results end inside the list, which never scrolls sideways.
+    void longResultsFitTheList_data() {
+        QTest::addColumn<QString>("query");
+        QTest::newRow("long title") << "qwzlong";
+        QTest::newRow("long matched line") << "qwzline";
+    }
+    void longResultsFitTheList() {
+        QFETCH(QString, query);
+        home->quickSearch->open();
+        home->quickSearch->waitForIndex();
+        type(query);
+        QCOMPARE(results()->count(), 1);
+        QCoreApplication::processEvents();
+        QVERIFY(!results()->horizontalScrollBar()->isVisible());
+        QCOMPARE(results()->horizontalScrollBar()->maximum(), 0);
+        const QRect row = results()->visualItemRect(results()->item(0));
+        QVERIFY2(row.right() < results()->viewport()->width(),
+                 qPrintable(QString::number(row.right())));
+        home->quickSearch->close();
+    }
+
+    // A library entry matched by its name shows its summary under it.
+    void exactLibraryNameShowsItsSummary() {
+        home->quickSearch->open();
+        home->quickSearch->waitForIndex();
+        type(QStringLiteral("zyxpos"));
+        QCOMPARE(results()->item(0)->text(), QStringLiteral("Zyxpos"));
+        QCOMPARE(results()->item(0)->data(Qt::UserRole + 2).toString(),
+                 QStringLiteral("Finds the zyx of a text"));
+        home->quickSearch->close();
+    }
+
+    // A zoom key shows the display's new size for a moment, over the display.
+    void zoomShowsTheNewSizeBriefly() {
+        home->ShowDisplay(QStringLiteral("RichEdit"));
+        QTest::keyClick(home, Qt::Key_0, Qt::ControlModifier);
+        QTest::keyClick(home, Qt::Key_Equal, Qt::ControlModifier);
+        auto* shown = home->findChild<QLabel*>(QStringLiteral("ZoomIndicator"));
+        QVERIFY(shown);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->text(), QStringLiteral("110 %"));
+        const QRect display(home->RichEdit1->mapTo(home, QPoint(0, 0)), home->RichEdit1->size());
+        QVERIFY(display.contains(QRect(shown->mapTo(home, QPoint(0, 0)), shown->size())));
+        QTest::keyClick(home, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(home, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(shown->text(), QStringLiteral("90 %"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown->isHidden(), 3000);
+        QTest::keyClick(home, Qt::Key_0, Qt::ControlModifier);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(shown->text(), QStringLiteral("100 %"));
     }
 
     void zoomKeysOnTheRichTextDisplay() {

@@ -156,14 +156,44 @@ private slots:
         for (int i = 0; i < index->size(); ++i)
             ++counts[index->item(i).kind];
         // 449 library entries; 72 examples less the disabled one; 16 web sites,
-        // 7 channels, 19 e-books and 16 apps; 8 tutorials and the playlist page;
-        // the 32 papers of the eight lists.
-        const QMap<QString, int> expected{{QStringLiteral("RTL"), 449},
-                                          {QStringLiteral("Example"), 71},
-                                          {QStringLiteral("Link"), 58},
-                                          {QStringLiteral("Page"), 9},
-                                          {QStringLiteral("Paper"), 32}};
+        // 7 channels, 19 e-books and 16 apps; 3 text tutorials, 5 video lessons
+        // and the playlist page; the 32 papers of the eight lists.
+        const QMap<QString, int> expected{
+            {QStringLiteral("RTL"), 449},     {QStringLiteral("Example"), 71},
+            {QStringLiteral("Web site"), 16}, {QStringLiteral("Channel"), 7},
+            {QStringLiteral("E-book"), 19},   {QStringLiteral("App"), 16},
+            {QStringLiteral("Tutorial"), 3},  {QStringLiteral("Video lesson"), 5},
+            {QStringLiteral("Playlist"), 1},  {QStringLiteral("Paper"), 32}};
         QCOMPARE(counts, expected);
+    }
+
+    // Results that read the same are told apart by their kind.
+    void sameTitlesDifferInKind() {
+        home->quickSearch->open();
+        home->quickSearch->waitForIndex();
+        home->quickSearch->close();
+        const SearchIndex* index = home->quickSearch->index();
+        QStringList kinds;
+        for (const SearchHit& hit : index->search(QStringLiteral("web browser"), 500)) {
+            const SearchItem& item = index->item(hit.item);
+            if (item.title == QLatin1String("Creating a basic \"Web Browser\"     (VCL)"))
+                kinds << item.kind;
+        }
+        kinds.sort();
+        QCOMPARE(kinds, (QStringList{"Tutorial", "Video lesson"}));
+    }
+
+    // A library entry found by its exact name shows its summary.
+    void exactLibraryNameShowsItsSummary() {
+        home->quickSearch->open();
+        home->quickSearch->waitForIndex();
+        home->quickSearch->close();
+        const SearchIndex* index = home->quickSearch->index();
+        const QList<SearchHit> hits = index->search(QStringLiteral("ansistring"), 5);
+        QVERIFY(!hits.isEmpty());
+        QCOMPARE(index->item(hits.first().item).title, QStringLiteral("AnsiString"));
+        QVERIFY2(hits.first().line.contains(QStringLiteral("reference-counted")),
+                 qPrintable(hits.first().line));
     }
 
     void bodyTextIsSearched_data() {
@@ -174,13 +204,13 @@ private slots:
                                          << "Paper"
                                          << "Practice Paper 1 - Simulation";
         QTest::newRow("tutorial page text") << "fifteen minutes"
-                                            << "Page"
+                                            << "Tutorial"
                                             << "Hello World!     (VCL)";
         QTest::newRow("rich-text tutorial") << "descendant of pascal"
-                                            << "Page"
+                                            << "Tutorial"
                                             << "Introduction to Delphi";
         QTest::newRow("site address") << "drbob42"
-                                      << "Link"
+                                      << "Web site"
                                       << "Dr.Bob's Delphi Clinic";
         QTest::newRow("library summary") << "reference-counted"
                                          << "RTL"
@@ -282,31 +312,31 @@ private slots:
         QTest::newRow("example 2, a demonstration page")
             << "Example" << CodeExampleCatalogue::entry(2).title << "label:CELabel2"
             << "DelphiExamplesTaskbar";
-        QTest::newRow("tutorial page") << "Page"
+        QTest::newRow("tutorial page") << "Tutorial"
                                        << "Hello World!     (VCL)"
                                        << "label:Label16"
                                        << "";
-        QTest::newRow("video lesson page") << "Page"
+        QTest::newRow("video lesson page") << "Video lesson"
                                            << "Hide and Show the Windows Taskbar"
                                            << "label:Label110"
                                            << "";
-        QTest::newRow("rich-text tutorial") << "Page"
+        QTest::newRow("rich-text tutorial") << "Tutorial"
                                             << "Introduction to Delphi"
                                             << "label:Label6"
                                             << "RichEdit1";
-        QTest::newRow("web site") << "Link"
+        QTest::newRow("web site") << "Web site"
                                   << "DelphiBasics"
                                   << "label:Label8"
                                   << "";
-        QTest::newRow("channel") << "Link"
+        QTest::newRow("channel") << "Channel"
                                  << "DelphiSchools"
                                  << "label:Label136"
                                  << "";
-        QTest::newRow("e-book") << "Link"
+        QTest::newRow("e-book") << "E-book"
                                 << "Mastering Delphi 7"
                                 << "label:Label131"
                                 << "";
-        QTest::newRow("app") << "Link"
+        QTest::newRow("app") << "App"
                              << "Learn Pascal"
                              << "label:Label156"
                              << "";

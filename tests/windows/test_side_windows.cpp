@@ -136,7 +136,9 @@ private slots:
                               "F11 = Documentation Files", "F12 = Product Version", "",
                               "Ctrl+P = Print Form", "Ctrl+Alt+P = Print All Forms",
                               "Shift+Ctrl+C = Copy Source Code", "Alt+O = Open File Location",
-                              "Alt+F4 = Close Application"}));
+                              "Alt+F4 = Close Application", "", "Ctrl+K = Quick Search",
+                              "Ctrl+= or Ctrl++ = Zoom In", "Ctrl+- = Zoom Out",
+                              "Ctrl+0 = Normal Size"}));
         QVERIFY(about->Memo1->isReadOnly() && about->Memo2->isReadOnly());
         QCOMPARE(about->BitBtn1->text(), QStringLiteral("OK"));
         QCOMPARE(about->BitBtn1->size(), QSize(105, 25));
