@@ -107,7 +107,7 @@ private slots:
         QTest::newRow("progress") << "Compiling program.pas" << false << 0 << 0 << 0 << "";
         QTest::newRow("aborted") << "Fatal: Compilation aborted" << false << 0 << 0 << 0 << "";
         QTest::newRow("exit code")
-            << "Error: /usr/bin/ppcx64 returned an error exitcode" << false << 0 << 0 << 0 << "";
+            << "Error: ppcx64 returned an error exitcode" << false << 0 << 0 << 0 << "";
     }
     void compilerLinesAreParsed() {
         QFETCH(QString, line);
