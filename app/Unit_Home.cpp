@@ -9,6 +9,7 @@
 #include "demos/TaskbarDemonstrations.h"
 #include "examples/CodeEditor.h"
 #include "examples/CodeExamples.h"
+#include "examples/CodeRunner.h"
 #include "examples/ExampleSearchSource.h"
 #include "games/ProgrammingGames.h"
 #include "links/LearningLists.h"
@@ -131,6 +132,8 @@ TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
     webLinks = new WebLinks(*this);
     learningLists = new LearningLists(*this, *webLinks);
     testPapers = new TestPapersPage(*this);
+    codeRunner = new CodeRunner(*this);
+    connect(testPapers, &TestPapersPage::paperShown, codeRunner, &CodeRunner::paperShown);
     // The game's entries carry the shared link menu too; it takes no part in the game.
     for (ClickLabel* entry : {programmingGames->Label147, programmingGames->Label148})
         webLinks->attachOpenLinks(entry);
@@ -784,6 +787,9 @@ void TForm_Home::OpenFileLocation1Click() {
 }
 void TForm_Home::CodeEditor1Click() {
     codeEditor->CodeEditor1Click();
+}
+void TForm_Home::tryCode(const QString& source, const QString& input) {
+    codeRunner->tryCode(source, input);
 }
 void TForm_Home::Button49Click() {
     learningLists->Button49Click();

@@ -12,6 +12,7 @@ class DisplayZoom;
 class QuickSearch;
 class CodeDisplay;
 class CodeEditor;
+class CodeRunner;
 class CodeExamples;
 class LearningLists;
 class LeftMenu;
@@ -94,7 +95,8 @@ public:
     void PrintAllForms1Click();
     void CopySourceCode1Click();
     void OpenFileLocation1Click();
-    void CodeEditor1Click();
+    void CodeEditor1Click() override;
+    void tryCode(const QString& source, const QString& input) override;
     void OpenSettings1Click();
     void EmailUs1Click();
     void About1Click();
@@ -136,6 +138,8 @@ public:
     TaskbarDemonstrations* taskbarDemonstrations = nullptr;
     CodeExamples* codeExamples = nullptr;
     CodeEditor* codeEditor = nullptr;
+    // Beyond the designed commands: running and judging programs (F9, Ctrl+F9).
+    CodeRunner* codeRunner = nullptr;
     RtlReference* rtl = nullptr;
     WebLinks* webLinks = nullptr;
     LearningLists* learningLists = nullptr;

@@ -3,8 +3,10 @@
 // mapped (its first expose) and to its first painted frame, the processor time
 // used by then (which other load on the machine hardly changes), and resident
 // memory then. Then times the web display in the application: the first page
-// (the browser engine's start plus "Loading.html") and later local pages, each
-// from the request to the first paint of the loaded page.
+// (the browser engine's start plus "Loading.html", and in other runs the
+// playlist page behind "CLICK HERE") and later local pages, each from the
+// request to the first paint of the loaded page, with the processor time it
+// took, when the drawn placeholder showed and the longest frame meanwhile.
 //
 //   bench_startup [runs] [web-runs]   (runs >= 5, default 7; web-runs default 3,
 //                                      0 skips the web pages; programs beside it)
@@ -91,7 +93,12 @@ bool runOnce(const QString& program, const QString& workDir, const QStringList& 
             sample["rss-mb"] = values["rss-kb"] / 1024;
             sample["peak-mb"] = values["vmhwm-kb"] / 1024;
         } else if (kind == QLatin1String("web-page")) {
-            sample[QStringLiteral("web-%1").arg(++webPage)] = values["ms"];
+            const QString page = QStringLiteral("web-%1").arg(++webPage);
+            sample[page] = values["ms"];
+            sample[page + QStringLiteral("-cpu")] = values["cpu-ms"];
+            sample[page + QStringLiteral("-helpers-cpu")] = values["helpers-cpu-ms"];
+            sample[page + QStringLiteral("-placeholder")] = values["placeholder-ms"];
+            sample[page + QStringLiteral("-stall")] = values["stall-ms"];
             sample[QStringLiteral("web-rss-mb")] = values["rss-kb"] / 1024;
         }
     }
@@ -172,30 +179,47 @@ int main(int argc, char* argv[]) {
     if (webRuns == 0)
         return 0;
     // Local pages from the content folder: the placeholder first, as a web-site
-    // entry opens it, then two tutorials and the placeholder again.
+    // entry opens it, then two tutorials and the placeholder again. Then, in
+    // fresh runs, the first page as a user meets it: "CLICK HERE" under the
+    // welcome text, which opens the playlist page.
     const QStringList pages{
         dir + QStringLiteral("Loading.html"),
         dir + QStringLiteral("Tutorials/Hello World!     (VCL).htm"),
         dir + QStringLiteral("Tutorials/Creating a Basic Webbrowser     (VCL).htm"),
         dir + QStringLiteral("Loading.html")};
+    const QStringList click{QStringLiteral("click:Button49")};
+    std::vector<Sample> clickSamples;
     // The unmeasured run also creates the engine's profile folder, as a user's first ever page
     // does.
     for (int run = -1; run < webRuns; ++run) {
-        Sample sample;
-        if (!runOnce(codalune, workDir.path(), pages, sample))
+        Sample sample, clicked;
+        if (!runOnce(codalune, workDir.path(), pages, sample) ||
+            !runOnce(codalune, workDir.path(), click, clicked))
             return 1;
-        if (run >= 0)
+        if (run >= 0) {
             webSamples.push_back(sample);
+            clickSamples.push_back(clicked);
+        }
     }
-    std::printf("\nWeb display, median of %d runs (request to the loaded page's first paint)\n",
+    auto firstPage = [](const std::vector<Sample>& samples, const char* what) {
+        std::printf("%-44s %8.1f %8.1f %10.1f %12.1f %8.1f %10.1f\n", what,
+                    medianOf(samples, "web-1-placeholder"), medianOf(samples, "web-1-stall"),
+                    medianOf(samples, "web-1"), medianOf(samples, "web-1-cpu"),
+                    medianOf(samples, "web-1-helpers-cpu"), medianOf(samples, "web-rss-mb"));
+    };
+    std::printf("\nWeb display, median of %d runs: the first page, from the request (ms)\n",
                 webRuns);
-    std::printf("first page (engine start + Loading.html) %8.1f ms\n",
-                medianOf(webSamples, "web-1"));
+    std::printf("%-44s %8s %8s %10s %12s %8s %10s\n", "", "drawn", "longest", "page", "(cpu ms)",
+                "(helpers", "RSS MB");
+    std::printf("%-44s %8s %8s %10s %12s %8s %10s\n", "", "placeh.", "frame", "painted", "",
+                "cpu ms)", "");
+    firstPage(webSamples, "engine start + Loading.html");
+    firstPage(clickSamples, "\"CLICK HERE\" (the playlist page)");
+    std::printf("\nLater pages (request to the loaded page's first paint)\n");
     for (int page = 2; page <= int(pages.size()); ++page)
-        std::printf("later page %d (%s) %8.1f ms\n", page,
+        std::printf("later page %d (%s) %8.1f ms (cpu %.1f ms)\n", page,
                     qPrintable(QDir(dir).relativeFilePath(pages.at(page - 1))),
-                    medianOf(webSamples, QStringLiteral("web-%1").arg(page)));
-    std::printf("RSS of the main process with the engine running %8.1f MB\n",
-                medianOf(webSamples, "web-rss-mb"));
+                    medianOf(webSamples, QStringLiteral("web-%1").arg(page)),
+                    medianOf(webSamples, QStringLiteral("web-%1-cpu").arg(page)));
     return 0;
 }

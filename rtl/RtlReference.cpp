@@ -88,6 +88,7 @@ RtlEntryPage& RtlReference::entryPage() {
         KeyboardAccess::bindEscape(entry_->ScrollBox_RTL_Display, entry_->BitBtn92);
         connect(entry_->SynMemo2, &CodeDisplay::filesDropped, this,
                 &RtlReference::SynMemo2DropFiles);
+        connect(entry_->TryItButton, &QPushButton::clicked, this, &RtlReference::TryItButtonClick);
     }
     return *entry_;
 }
@@ -164,6 +165,7 @@ void RtlReference::Label_RTL_Name_2Click(RtlCell* sender) {
     RtlEntryPage& page = entryPage();
     host_.bringToFront(page.ScrollBox_RTL_Display);
     const QString name = sender->text();
+    shownEntry_ = name;
     page.Panel99->setText(QStringLiteral("  ") + name);
     const QString number = sender->objectName().mid(15);
     const auto* summary =
@@ -181,6 +183,15 @@ void RtlReference::Label_RTL_Name_2Click(RtlCell* sender) {
     load(ContentPaths::rtlDescriptionRelativePath(name), [&page](const QString& text) {
         page.Memo_RTL_Description->setPlainText(memoDisplayText(text));
     });
+}
+
+void RtlReference::TryItButtonClick() {
+    // A program that reads gets the input its page's output was made with.
+    DecodedText input;
+    if (!readTextFile(ContentPaths::contentFile(ContentPaths::rtlInputRelativePath(shownEntry_)),
+                      input))
+        input.text.clear();
+    host_.tryCode(entry_->SynMemo2->text(), input.text);
 }
 
 void RtlReference::SynMemo2DropFiles() {

@@ -1,5 +1,8 @@
 #include "WebEngineBackend.h"
 
+#include <QCoreApplication>
+#include <QOpenGLContext>
+#include <QQuickWindow>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -7,6 +10,12 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+// Qt's own setter of the global share context, exported by Qt GUI; the engine
+// uses it the same way.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+QT_END_NAMESPACE
 
 namespace {
 
@@ -43,14 +52,36 @@ public:
 } // namespace
 
 // The application starts without shared OpenGL contexts, so no GL library is
-// loaded until a page is shown. Initialising the engine here, right before its
-// first view, creates the global share context its views need; the first
-// view's page then starts the engine itself.
-WebView* WebEngineBackend::createView(QWidget* parent, WebViewEvents events) {
-    static const bool started = [] {
+// loaded until a page is shown. With a GPU, initialising the engine creates
+// the global share context its views need. Without one, OpenGL would only run
+// on the processor: Qt Quick's software scene graph draws the views instead,
+// and the engine, which in this version reads the share context's format
+// whatever draws, gets a context that is never created (it then turns its own
+// GL off), so no GL implementation is loaded at all. The default profile (off
+// the record: nothing on disk) starts the engine's core.
+void WebEngineBackend::start(bool softwareScene) {
+    if (softwareScene) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        // The engine asks the platform whether threaded GL is possible, which on
+        // X loads Mesa and LLVM (about 60 MB) just to answer; the question is read
+        // on first use, so turning the platform's GL off now keeps them out.
+        if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+            qputenv("QT_XCB_GL_INTEGRATION", "none");
+        // A program that set the attribute before its application object already
+        // has a share context, owned by Qt: it is kept.
+        if (!QOpenGLContext::globalShareContext()) {
+            QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+            auto* context = new QOpenGLContext(QCoreApplication::instance());
+            qt_gl_set_global_share_context(context);
+            QObject::connect(context, &QObject::destroyed,
+                             [] { qt_gl_set_global_share_context(nullptr); });
+        }
+    } else {
         QtWebEngineQuick::initialize();
-        return true;
-    }();
-    Q_UNUSED(started);
+    }
+    QWebEngineProfile::defaultProfile();
+}
+
+WebView* WebEngineBackend::createView(QWidget* parent, WebViewEvents events) {
     return new EngineView(parent, std::move(events));
 }

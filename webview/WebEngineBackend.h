@@ -10,5 +10,6 @@ class WebEngineBackend : public QObject, public WebViewBackend {
     Q_PLUGIN_METADATA(IID WebViewBackend_iid)
     Q_INTERFACES(WebViewBackend)
 public:
+    void start(bool softwareScene) override;
     WebView* createView(QWidget* parent, WebViewEvents events) override;
 };

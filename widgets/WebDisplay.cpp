@@ -1,7 +1,9 @@
 #include "widgets/WebDisplay.h"
 
+#include "core/GraphicsDevice.h"
 #include "core/NetworkError.h"
 #include "core/WebAddress.h"
+#include "widgets/LoadingPlaceholder.h"
 #include "widgets/OfflinePage.h"
 #include "widgets/WebViewBackend.h"
 
@@ -17,8 +19,11 @@ namespace {
 #define CODALUNE_WEBVIEW_DIR_FROM_EXECUTABLE "."
 #endif
 
-// A backend tests put in place of the plugin.
+// A backend tests put in place of the plugin, and whether it starts as the
+// engine does: in steps, behind the placeholder.
 WebViewBackend* replacement = nullptr;
+bool replacementStartsLater = false;
+bool replacementStarted = false;
 QtMessageHandler previousHandler = nullptr;
 
 // Qt 6.4 warns that the engine starts after the application object, once when
@@ -57,12 +62,10 @@ private:
     const bool quiet_;
 };
 
-// Loaded once per process and never unloaded: views made by it live in
-// windows until exit. Null when the plugin is missing or unusable.
-WebViewBackend* backend() {
-    if (replacement)
-        return replacement;
-    static WebViewBackend* const loaded = [] {
+// The plugin's file, found by its metadata alone: finding it maps none of the
+// engine's libraries. Empty when the plugin is missing or unusable.
+const QString& pluginFile() {
+    static const QString found = [] {
         const QString executableDir = QCoreApplication::applicationDirPath();
         const QString folders[] = {executableDir,
                                    executableDir +
@@ -71,26 +74,55 @@ WebViewBackend* backend() {
         for (const QString& folder : folders) {
             // The loader adds the platform's prefix and suffix to the name.
             QPluginLoader loader(folder + QStringLiteral("/codalune_webview"));
-            if (auto* backend = qobject_cast<WebViewBackend*>(loader.instance()))
-                return backend;
-            errors << loader.errorString();
+            if (loader.metaData().value(QLatin1String("IID")).toString() ==
+                QLatin1String(WebViewBackend_iid))
+                return loader.fileName();
+            errors << folder + QStringLiteral(": ") + loader.errorString();
         }
         qWarning("The web display is unavailable: %s",
                  qPrintable(errors.join(QStringLiteral("; "))));
-        return static_cast<WebViewBackend*>(nullptr);
+        return QString();
+    }();
+    return found;
+}
+
+// Loaded once per process and never unloaded: views made by it live in
+// windows until exit. Null when the plugin cannot be loaded.
+WebViewBackend* plugin() {
+    static WebViewBackend* const loaded = [] {
+        QPluginLoader loader(pluginFile());
+        auto* backend = qobject_cast<WebViewBackend*>(loader.instance());
+        if (!backend)
+            qWarning("The web display is unavailable: %s", qPrintable(loader.errorString()));
+        return backend;
     }();
     return loaded;
 }
 
+// Whether the plugin's engine has been started in this process.
+bool engineStarted = false;
+
+WebViewBackend* engine() {
+    return replacement ? replacement : plugin();
+}
+
+bool& started() {
+    return replacement ? replacementStarted : engineStarted;
+}
+
 } // namespace
 
-void WebDisplay::setBackend(WebViewBackend* backend) {
+void WebDisplay::setBackend(WebViewBackend* backend, bool startsLater) {
     replacement = backend;
+    replacementStartsLater = startsLater;
+    replacementStarted = false;
 }
 
 WebDisplay::WebDisplay(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    startTimer_.setSingleShot(true);
+    connect(&startTimer_, &QTimer::timeout, this, &WebDisplay::startStep);
 }
 
 WebDisplay::~WebDisplay() {
@@ -99,21 +131,20 @@ WebDisplay::~WebDisplay() {
         delete view_->widget();
 }
 
-bool WebDisplay::createView() {
-    static bool firstView = true;
-    const QuietLateStart quiet(firstView);
-    firstView = false;
-    WebViewBackend* engine = backend();
-    if (!engine)
-        return false;
+void WebDisplay::createView(WebViewBackend* engine) {
     WebViewEvents events;
-    events.loadFinished = [this](bool ok) { emit loadFinished(ok); };
+    events.loadFinished = [this](bool ok) {
+        removePlaceholder();
+        emit loadFinished(ok);
+    };
     events.downloadRequested = [this](const QUrl& url) { emit downloadRequested(url); };
     events.loadFailed = [this](const QUrl& url, int errorCode) { loadFailed(url, errorCode); };
     view_ = engine->createView(this, std::move(events));
     layout()->addWidget(view_->widget());
     view_->setZoomFactor(zoomFactor_);
-    return true;
+    // The view starts drawing under the placeholder, which stays until the page is ready.
+    if (placeholder_)
+        placeholder_->raise();
 }
 
 bool WebDisplay::navigate(const QString& address) {
@@ -126,8 +157,22 @@ bool WebDisplay::navigate(const QString& address) {
         url.setFragment(QStringLiteral("toolbar=0&view=FitH"));
     if (!url.isValid())
         return false;
-    if (!view_ && !createView())
-        return false;
+    if (!view_) {
+        if (replacement && !replacementStartsLater) {
+            createView(replacement);
+        } else if (!replacement && pluginFile().isEmpty()) {
+            return false;
+        } else if (started() && !placeholder_) {
+            createView(engine());
+        } else {
+            // Only the last request is loaded once the engine runs: the placeholder
+            // page is not needed while the drawn one shows.
+            requested_ = url;
+            if (!placeholder_)
+                beginStart();
+            return true;
+        }
+    }
     requested_ = url;
     if (offline_ && !offline_->isHidden()) {
         offline_->hide();
@@ -135,6 +180,72 @@ bool WebDisplay::navigate(const QString& address) {
     }
     view_->load(url);
     return true;
+}
+
+// The engine's start blocks the window for a while: first the drawn
+// placeholder goes on screen, then the start runs in steps from the event
+// loop, so the window stays responsive between them.
+void WebDisplay::beginStart() {
+    placeholder_ = new LoadingPlaceholder(this);
+    placeholder_->setGeometry(rect());
+    placeholder_->show();
+    placeholder_->raise();
+    step_ = StartStep::LoadPlugin;
+    // A display on screen waits for the placeholder's first painting; one that is
+    // not (or whose painting does not come) starts anyway.
+    connect(placeholder_, &LoadingPlaceholder::painted, this, [this] { startTimer_.start(0); });
+    startTimer_.start(placeholderWaitMs);
+}
+
+void WebDisplay::startStep() {
+    switch (step_) {
+    case StartStep::LoadPlugin: {
+        const QuietLateStart quiet(true);
+        if (!engine()) {
+            step_ = StartStep::None;
+            removePlaceholder();
+            emit loadFinished(false);
+            return;
+        }
+        step_ = StartStep::StartEngine;
+        break;
+    }
+    case StartStep::StartEngine:
+        if (!started()) {
+            const QuietLateStart quiet(true);
+            engine()->start(qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") &&
+                            !GraphicsDevice::hasGpu());
+            started() = true;
+        }
+        step_ = StartStep::MakeView;
+        break;
+    case StartStep::MakeView:
+        createView(engine());
+        step_ = StartStep::Load;
+        break;
+    case StartStep::Load:
+        step_ = StartStep::None;
+        if (!requested_.isEmpty())
+            view_->load(requested_);
+        return;
+    case StartStep::None:
+        return;
+    }
+    startTimer_.start(0);
+}
+
+void WebDisplay::removePlaceholder() {
+    if (!placeholder_)
+        return;
+    placeholder_->hide();
+    placeholder_->deleteLater();
+    placeholder_ = nullptr;
+}
+
+void WebDisplay::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (placeholder_)
+        placeholder_->setGeometry(rect());
 }
 
 // Instead of the engine's own error page, ours: the address, why in plain words,
@@ -152,16 +263,19 @@ void WebDisplay::loadFailed(const QUrl& url, int errorCode) {
                 [this](const QUrl& address) { navigate(address.toString(QUrl::FullyEncoded)); });
     }
     view_->widget()->hide();
+    removePlaceholder();
     offline_->showFor(requested_, NetworkError::plainReason(errorCode));
 }
 
 void WebDisplay::stop() {
     if (view_)
         view_->stop();
+    else
+        requested_.clear();
 }
 
 QUrl WebDisplay::url() const {
-    return view_ ? view_->url() : QUrl();
+    return view_ ? view_->url() : requested_;
 }
 
 void WebDisplay::setZoomFactor(qreal factor) {

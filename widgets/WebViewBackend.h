@@ -45,9 +45,12 @@ class WebViewBackend {
 public:
     virtual ~WebViewBackend() = default;
 
+    // Starts the engine; called once, before the first view. softwareScene
+    // asks for views drawn by the processor (no GPU here): no OpenGL at all.
+    virtual void start(bool softwareScene) { Q_UNUSED(softwareScene); }
     // Makes a view inside parent that opens local PDF files in place.
     virtual WebView* createView(QWidget* parent, WebViewEvents events) = 0;
 };
 
-#define WebViewBackend_iid "org.codalune.WebViewBackend/1.0"
+#define WebViewBackend_iid "org.codalune.WebViewBackend/1.1"
 Q_DECLARE_INTERFACE(WebViewBackend, WebViewBackend_iid)

@@ -53,8 +53,8 @@ private slots:
         QSignalSpy finished(&display, &WebDisplay::loadFinished);
         QVERIFY2(display.navigate(ContentPaths::contentFile("Loading.html")),
                  "the browser plugin was not found");
-        QVERIFY(display.isCreated());
         QVERIFY(finished.wait(60000));
+        QVERIFY(display.isCreated());
         QCOMPARE(finished.last().first().toBool(), true);
     }
 };

@@ -2,11 +2,13 @@
 #include "app/LeftMenu.h"
 #include "app/Unit_Home.h"
 #include "core/ContentPaths.h"
+#include "core/GraphicsDevice.h"
 #include "links/LearningLists.h"
 #include "links/WebLinks.h"
 #include "support/RecordingShell.h"
 #include "support/RecordingWebBackend.h"
 #include "widgets/Controls.h"
+#include "widgets/LoadingPlaceholder.h"
 #include "widgets/PageStack.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
@@ -210,6 +213,36 @@ private slots:
         home->ShowWebPage("https://example.com/b", "Caption B", false);
         QCOMPARE(web.loads, QList<QUrl>{QUrl("https://example.com/b")});
         QCOMPARE(home->Label1->text(), QString("Caption B"));
+    }
+
+    // The first page of a run starts the engine: the display shows its drawn
+    // placeholder at once, starts the engine after it, and then loads only the
+    // target; the placeholder page is not needed while the drawn one shows.
+    void firstWebUseDrawsPlaceholderAndLoadsOnlyTarget() {
+        // The fixture's double comes back for the tests after this one.
+        const auto restore = qScopeGuard([this] { WebDisplay::setBackend(&web); });
+        RecordingWebBackend engine(true);
+        WebDisplay* display = home->WebBrowser1;
+        home->ShowWebPage("www.example.com/a", "Caption A", true);
+        QCOMPARE(home->displays().front(), display);
+        QCOMPARE(home->Label1->text(), QString("Caption A"));
+        QVERIFY(display->placeholder());
+        QVERIFY(display->placeholder()->isVisible());
+        QVERIFY(engine.starts.isEmpty());
+        QVERIFY(engine.loads.isEmpty());
+
+        QTRY_COMPARE(engine.loads, QList<QUrl>{QUrl("http://www.example.com/a")});
+        // Drawn by the processor where there is no GPU.
+        QCOMPARE(engine.starts, QList<bool>{!GraphicsDevice::hasGpu()});
+        // The placeholder covers the view until the page is ready.
+        QVERIFY(display->placeholder());
+
+        // With the engine running, the placeholder page goes first as always.
+        engine.loads.clear();
+        home->ShowWebPage("www.example.com/b", "Caption B", true);
+        QCOMPARE(engine.loads,
+                 (QList<QUrl>{contentUrl("Loading.html"), QUrl("http://www.example.com/b")}));
+        QCOMPARE(engine.starts.size(), 1);
     }
 
     void hintRule_data() {

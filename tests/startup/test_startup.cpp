@@ -5,6 +5,8 @@
 
 #include "app/Application.h"
 #include "app/Unit_Home.h"
+#include "core/GraphicsDevice.h"
+#include "support/ScreenSampler.h"
 #include "widgets/WebDisplay.h"
 
 #include <QApplication>
@@ -13,13 +15,16 @@
 #include <QOpenGLContext>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -149,11 +154,75 @@ private slots:
         QVERIFY2(loaded.isEmpty(), qPrintable(loaded.join(QLatin1String(", "))));
     }
 
+    // The first click that needs the web display: "CLICK HERE" under the welcome
+    // text. Sampled from the screen while the engine starts: the window stays
+    // mapped and never turns black, and the drawn placeholder is on screen before
+    // the engine starts, then gives way to the page.
+    void firstWebUseShowsPlaceholderWithoutBlank() {
+        QVERIFY(!home_->WebBrowser1->isCreated());
+        QWidget* display = home_->RichEdit1;
+        QVERIFY(display->isVisible());
+        ScreenSampler sampler(home_->winId(),
+                              QRect(home_->mapToGlobal(QPoint(0, 0)), home_->size()),
+                              QRect(display->mapToGlobal(QPoint(0, 0)), display->size()));
+        sampler.start();
+        QTest::qWait(150);
+        QSignalSpy finished(home_->WebBrowser1, &WebDisplay::loadFinished);
+        const double clickMs = sampler.nowMs();
+        home_->Button49->click();
+        QVERIFY(finished.wait(loadTimeoutMs));
+        QCOMPARE(finished.last().first().toBool(), true);
+        QTest::qWait(500);
+        sampler.stop();
+        QVERIFY2(sampler.connected(), "cannot reach the X server");
+
+        const std::vector<ScreenSampler::Frame>& frames = sampler.frames();
+        double before = 0, placeholderMs = -1;
+        int framesBefore = 0;
+        bool placeholderBeforeEngine = false;
+        for (const ScreenSampler::Frame& frame : frames) {
+            QVERIFY2(frame.viewable, qPrintable(QStringLiteral("unmapped at %1 ms").arg(frame.ms)));
+            if (frame.ms < clickMs) {
+                QVERIFY(!frame.placeholder);
+                before = std::max(before, frame.blackShare);
+                ++framesBefore;
+                continue;
+            }
+            // The nav bar and the banner are black; more than that is a blank window.
+            QVERIFY2(frame.blackShare <= before + 0.05,
+                     qPrintable(QStringLiteral("%1 % black at %2 ms after the click")
+                                    .arg(frame.blackShare * 100)
+                                    .arg(frame.ms - clickMs)));
+            if (frame.placeholder && placeholderMs < 0)
+                placeholderMs = frame.ms;
+            placeholderBeforeEngine |= frame.placeholder && !frame.engineRunning;
+        }
+        QVERIFY(framesBefore > 0);
+        QVERIFY2(placeholderMs >= 0, "the placeholder never showed");
+        QVERIFY2(placeholderBeforeEngine, "the engine started before the placeholder showed");
+        // The page, not the placeholder, is what stays.
+        QVERIFY(!frames.back().placeholder);
+        qInfo("placeholder on screen %.0f ms after the click (%zu frames sampled)",
+              placeholderMs - clickMs, frames.size());
+    }
+
     void rendersLocalPage() {
         open(writePage());
         QTRY_VERIFY_WITH_TIMEOUT(
             screenShare(home_->WebBrowser1, pageColour, QStringLiteral("startup-page.png")) > 0.9,
             paintTimeoutMs);
+    }
+
+    // Without a GPU the engine draws with Qt Quick's software scene graph: no
+    // OpenGL library is loaded even with pages on screen.
+    void drawsWithoutOpenGlWhenNoGpu() {
+        if (GraphicsDevice::hasGpu())
+            QSKIP("This machine has a GPU: the engine draws with OpenGL");
+        QVERIFY(home_->WebBrowser1->isCreated());
+        // Qt Quick links Qt's GL module, which loads no driver by itself.
+        QStringList loaded = loadedLibraries(openGlLibrary);
+        loaded.removeIf([](const QString& name) { return name.startsWith("libQt6OpenGL"); });
+        QVERIFY2(loaded.isEmpty(), qPrintable(loaded.join(QLatin1String(", "))));
     }
 
     void writesNothingToDisk() {

@@ -9,16 +9,22 @@
 
 // Test double of the browser engine: its views record every address they are
 // asked to load, in order, and load nothing. While it lives, web displays that
-// have not made their view yet make it here.
+// have not made their view yet make it here. One that starts later is started
+// as the real engine is, behind the display's placeholder; it records each
+// start (whether the software scene graph was asked for).
 class RecordingWebBackend : public WebViewBackend {
 public:
     QList<QUrl> loads;
+    QList<bool> starts;
 
-    RecordingWebBackend() { WebDisplay::setBackend(this); }
+    explicit RecordingWebBackend(bool startsLater = false) {
+        WebDisplay::setBackend(this, startsLater);
+    }
     ~RecordingWebBackend() override { WebDisplay::setBackend(nullptr); }
     RecordingWebBackend(const RecordingWebBackend&) = delete;
     RecordingWebBackend& operator=(const RecordingWebBackend&) = delete;
 
+    void start(bool softwareScene) override { starts << softwareScene; }
     WebView* createView(QWidget* parent, WebViewEvents) override { return new View(parent, loads); }
 
 private:

@@ -1,4 +1,6 @@
+#include "support/ChildProcesses.h"
 #include "support/RecordingShell.h"
+#include "widgets/LoadingPlaceholder.h"
 #include "widgets/OfflinePage.h"
 #include "widgets/WebDisplay.h"
 #include "widgets/WebViewBackend.h"
@@ -16,8 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
-
 namespace {
 
 constexpr int loadTimeoutMs = 30000;
@@ -28,24 +28,6 @@ constexpr char copyWithoutPlugin[] = "CODALUNE_WEB_TEST_WITHOUT_PLUGIN";
 bool engineLoaded() {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("WebEngineCore");
-}
-
-// Processes whose parent is this test: the web engine's helpers, once started.
-int childProcessCount() {
-    const QString self = QString::number(getpid());
-    int count = 0;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString& pid : entries) {
-        QFile stat(QStringLiteral("/proc/") + pid + QStringLiteral("/stat"));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        // The parent id is the second field after the parenthesised command name.
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1 && fields.at(1) == self.toLatin1())
-            ++count;
-    }
-    return count;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -77,7 +59,7 @@ private slots:
     void initTestCase();
     // Must run first: once started, the engine's processes live until exit.
     void untouchedDisplayStartsNoEngine();
-    void firstNavigationCreatesView();
+    void firstNavigationStartsEngineBehindPlaceholder();
     void loadsLocalPage_data();
     void loadsLocalPage();
     void laterNavigationReplacesEarlier();
@@ -119,13 +101,30 @@ void TestWebDisplay::untouchedDisplayStartsNoEngine() {
     QVERIFY(!engineLoaded());
 }
 
-void TestWebDisplay::firstNavigationCreatesView() {
+void TestWebDisplay::firstNavigationStartsEngineBehindPlaceholder() {
     WebDisplay display;
-    QVERIFY(display.navigate(QStringLiteral("about:blank")));
-    QVERIFY(display.isCreated());
-    QCOMPARE(display.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly),
-             QList<QWidget*>{display.view()->widget()});
-    QCOMPARE(display.url(), QUrl(QStringLiteral("about:blank")));
+    display.resize(400, 300);
+    display.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&display));
+    QSignalSpy finished(&display, &WebDisplay::loadFinished);
+    const QString target = folder_.filePath(QStringLiteral("page one.html"));
+    // As a web-site entry opens: the placeholder page and the target, back to back.
+    QVERIFY(display.navigate(folder_.filePath(QStringLiteral("Loading.html"))));
+    QVERIFY(display.navigate(target));
+    // The drawn placeholder shows at once; the engine starts once it is painted.
+    QVERIFY(display.placeholder());
+    QVERIFY(display.placeholder()->isVisible());
+    QVERIFY(!display.isCreated());
+    QCOMPARE(display.url(), QUrl::fromLocalFile(target));
+
+    QVERIFY(finished.wait(loadTimeoutMs));
+    // The last request is what the engine shows first.
+    QCOMPARE(finished.first().first().toBool(), true);
+    QCOMPARE(display.view()->title(), QStringLiteral("Page one"));
+    QVERIFY(!display.placeholder());
+    QTRY_COMPARE(display.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly),
+                 QList<QWidget*>{display.view()->widget()});
+    QCOMPARE(finished.count(), 1);
     // The same probes that saw no engine above see it now.
     QVERIFY(childProcessCount() > 0);
     QVERIFY(engineLoaded());
