@@ -3,12 +3,15 @@
 #include "widgets/Controls.h"
 #include "widgets/DockLayout.h"
 #include "widgets/Host.h"
+#include "widgets/KeyboardAccess.h"
 #include "widgets/PageStack.h"
 #include "widgets/Pictures.h"
 
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -116,6 +119,8 @@ QScrollArea* scrollBox(QWidget* parent, const QString& name, quint32 color) {
     box->setObjectName(name);
     box->setFrameShape(QFrame::NoFrame);
     box->setWidgetResizable(true);
+    // Not a keyboard stop of its own: the focus on its content scrolls it.
+    box->setFocusPolicy(Qt::NoFocus);
     box->setWidget(page(box, QString(), color));
     box->widget()->setObjectName(name + QStringLiteral("_Content"));
     return box;
@@ -160,7 +165,13 @@ void LeftMenu::buildSections() {
         for (ClickLabel* picture : {s.plus, s.minus}) {
             picture->setGeometry(1, 1, 46, 46);
             picture->setCursor(Qt::PointingHandCursor);
+            // The header is the keyboard's way to toggle; its pictures are no second stop.
+            picture->setFocusPolicy(Qt::NoFocus);
         }
+        s.plus->setAccessibleName(QStringLiteral("Open"));
+        s.minus->setAccessibleName(QStringLiteral("Close"));
+        s.bar->setAccessibleRole(QAccessible::Button);
+        s.bar->setExpanded(true); // open as designed until the first showing
         s.plus->hide();
         if (d.next) {
             s.next = nextButton(s.bar, QLatin1String(d.next));
@@ -274,6 +285,7 @@ void LeftMenu::buildFullPageLists() {
         close->setFixedSize(46, 46);
         dockInto(title, close, Dock::Right);
         connect(close, &QPushButton::clicked, this, &LeftMenu::BitBtn3Click);
+        KeyboardAccess::bindEscape(s.list, close);
         s.listBody = content;
         lists_.append(s.list);
     }
@@ -324,6 +336,7 @@ void LeftMenu::toggleSection(Section s) {
     const bool open = closed;
     c.plus->setVisible(!open);
     c.minus->setVisible(open);
+    c.bar->setExpanded(open);
     if (c.next)
         c.next->setVisible(open);
 }
@@ -341,6 +354,8 @@ void LeftMenu::borrow(QTabWidget* pageControl, Section into) {
 }
 
 void LeftMenu::showAll(Section s) {
+    // From the keyboard, the focus follows onto the list that covers the menu.
+    const bool focusFollows = sections_[s].showAll->hasFocus();
     home_.bringToFront(sections_[s].list);
     home_.setMenuLeftVisible(false);
     if (s == Tutorials)
@@ -352,6 +367,10 @@ void LeftMenu::showAll(Section s) {
     else if (s == CodeExamples)
         home_.resetCodeExampleSearch();
     home_.Panel2->hide();
+    if (focusFollows) {
+        KeyboardAccess::focusFirstIn(sections_[s].list);
+        returnFocusTo_ = sections_[s].showAll;
+    }
 }
 
 void LeftMenu::Button_TestPapersClick() {
@@ -371,11 +390,18 @@ void LeftMenu::Button_TestPapersClick() {
 }
 
 void LeftMenu::Button47Click() {
+    const bool focusFollows = sections_[RunTimeLibrary].showAll->hasFocus();
     if (openRtlFilterPage)
         openRtlFilterPage();
+    if (focusFollows)
+        KeyboardAccess::focusFirstIn(sections_[RunTimeLibrary].list);
 }
 
 void LeftMenu::BitBtn3Click() {
+    QWidget* focus = home_.mainWindow()->focusWidget();
+    const bool focusOnList =
+        focus && std::any_of(lists_.begin(), lists_.end(),
+                             [focus](QWidget* list) { return list->isAncestorOf(focus); });
     home_.Panel2->hide();
     home_.bringToFront(home_.PanelRight);
     home_.bringToFront(home_.MenuLeft);
@@ -387,6 +413,10 @@ void LeftMenu::BitBtn3Click() {
         {PageControl3, Tutorials}, {PageControl4, YouTube}, {PageControl6, ProgrammingGames}};
     for (const auto& b : borrowed)
         dockInto(sections_[b.home].panel, b.control, Dock::Fill);
+    // Closed from the keyboard, the list hands the focus back to its "Show All".
+    if (focusOnList && returnFocusTo_ && KeyboardAccess::isReachable(returnFocusTo_))
+        KeyboardAccess::focusInView(returnFocusTo_, Qt::OtherFocusReason);
+    returnFocusTo_ = nullptr;
 }
 
 // --- paging -------------------------------------------------------------------------------------

@@ -131,4 +131,5 @@ private:
     QWidget* menuContent_ = nullptr;
     SectionControls sections_[SectionCount];
     QList<QScrollArea*> lists_;
+    QPushButton* returnFocusTo_ = nullptr; // the "Show All" a keyboard user came from
 };

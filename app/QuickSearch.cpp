@@ -226,8 +226,22 @@ void QuickSearch::runQuery() {
     }
     if (!hits_.isEmpty())
         results_->setCurrentRow(0);
-    status_->setVisible(hits_.isEmpty() && !field_->text().trimmed().isEmpty());
+    const bool asked = !field_->text().trimmed().isEmpty();
+    status_->setVisible(hits_.isEmpty() && asked);
     status_->setText(QStringLiteral("No results"));
+    // The reader announces the count as the field's description changes.
+    field_->setAccessibleDescription(asked ? resultCountText(int(hits_.size())) : QString());
+}
+
+QString QuickSearch::resultCountText(int count) {
+    if (count == 0)
+        return QStringLiteral("No results");
+    if (count == 1)
+        return QStringLiteral("1 result");
+    // The list stops at its limit: more may match.
+    return (count >= ResultLimit ? QStringLiteral("First %1 results")
+                                 : QStringLiteral("%1 results"))
+        .arg(count);
 }
 
 void QuickSearch::openSelected() {

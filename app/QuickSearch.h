@@ -41,6 +41,8 @@ public:
 
     // Builds the index from the sources, on the calling thread.
     static std::unique_ptr<SearchIndex> buildIndex(const QList<SearchSource*>& sources);
+    // What the reader hears after a query: how many results the list shows.
+    static QString resultCountText(int count);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,6 +9,7 @@
 #include "demos/TaskbarDemonstrations.h"
 #include "examples/CodeEditor.h"
 #include "examples/CodeExamples.h"
+#include "examples/CodeRunner.h"
 #include "examples/ExampleSearchSource.h"
 #include "games/ProgrammingGames.h"
 #include "links/LearningLists.h"
@@ -22,6 +23,7 @@
 #include "widgets/CodeDisplay.h"
 #include "widgets/Controls.h"
 #include "widgets/DockLayout.h"
+#include "widgets/KeyboardAccess.h"
 #include "widgets/PageStack.h"
 #include "widgets/Pictures.h"
 #include "widgets/SideWindow.h"
@@ -85,6 +87,7 @@ TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form_Home"));
     setWindowTitle(QStringLiteral("Codalune"));
     setFont(tahoma(11));
+    FocusMark::install();
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
@@ -102,6 +105,7 @@ TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
     MenuLeft->setObjectName(QStringLiteral("MenuLeft"));
     MenuLeft->setWidgetResizable(true);
     MenuLeft->setFrameShape(QFrame::NoFrame);
+    MenuLeft->setFocusPolicy(Qt::NoFocus); // the focus on an entry scrolls it
     MenuLeft->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Its scroll bar keeps its place, so the sections are always 377 wide.
     MenuLeft->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -128,6 +132,8 @@ TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
     webLinks = new WebLinks(*this);
     learningLists = new LearningLists(*this, *webLinks);
     testPapers = new TestPapersPage(*this);
+    codeRunner = new CodeRunner(*this);
+    connect(testPapers, &TestPapersPage::paperShown, codeRunner, &CodeRunner::paperShown);
     // The game's entries carry the shared link menu too; it takes no part in the game.
     for (ClickLabel* entry : {programmingGames->Label147, programmingGames->Label148})
         webLinks->attachOpenLinks(entry);
@@ -186,6 +192,8 @@ void TForm_Home::buildNavbar() {
     Image19->setPixmap(Pictures::enterFullScreen(pictureSize));
     Image20 = new ClickLabel(QStringLiteral("Image20"), Panel_Navbar);
     Image20->setPixmap(Pictures::leaveFullScreen(pictureSize));
+    Image19->setAccessibleName(QStringLiteral("Full screen"));
+    Image20->setAccessibleName(QStringLiteral("Exit full screen"));
     for (ClickLabel* image : {Image19, Image20}) {
         image->setFixedSize(pictureSize);
         image->setCursor(Qt::PointingHandCursor);
@@ -233,6 +241,7 @@ void TForm_Home::buildDemonstrationPage(QWidget* page, const QString& headerName
     close->setFixedSize(30, 29);
     dockInto(header, close, Dock::Right);
     connect(close, &QPushButton::clicked, this, &TForm_Home::HomeCloseButtonClick);
+    KeyboardAccess::bindEscape(page, close);
     (page == DelphiExamplesExecute ? HomeCloseButton : HomeCloseButton1) = close;
 
     ClickLabel* sub = makePanel(page, subName, subCaption, 0x00B900, tahoma(16, true),
@@ -444,7 +453,11 @@ QWidget* TForm_Home::frontDisplay() const {
 // --- the page stack -------------------------------------------------------
 
 void TForm_Home::bringToFront(QWidget* page) {
+    QWidget* focus = focusWidget();
     pages_->bringToFront(page);
+    // The keyboard was on the page just covered: it goes on with the new one.
+    if (focus && !focus->isVisible() && page->isVisible())
+        KeyboardAccess::focusFirstIn(page);
 }
 
 void TForm_Home::addPage(QWidget* page) {
@@ -694,6 +707,10 @@ void TForm_Home::Panel2Resize() {
     RichEdit1->viewport()->update();
 }
 
+bool TForm_Home::focusNextPrevChild(bool next) {
+    return KeyboardAccess::moveFocus(this, next);
+}
+
 bool TForm_Home::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Panel2 && event->type() == QEvent::Resize)
         Panel2Resize();
@@ -782,6 +799,9 @@ void TForm_Home::OpenFileLocation1Click() {
 }
 void TForm_Home::CodeEditor1Click() {
     codeEditor->CodeEditor1Click();
+}
+void TForm_Home::tryCode(const QString& source, const QString& input) {
+    codeRunner->tryCode(source, input);
 }
 void TForm_Home::Button49Click() {
     learningLists->Button49Click();

@@ -13,6 +13,7 @@ class DisplayZoom;
 class QuickSearch;
 class CodeDisplay;
 class CodeEditor;
+class CodeRunner;
 class CodeExamples;
 class LearningLists;
 class LeftMenu;
@@ -99,7 +100,8 @@ public:
     void PrintAllForms1Click();
     void CopySourceCode1Click();
     void OpenFileLocation1Click();
-    void CodeEditor1Click();
+    void CodeEditor1Click() override;
+    void tryCode(const QString& source, const QString& input) override;
     void OpenSettings1Click();
     void EmailUs1Click();
     void About1Click();
@@ -141,6 +143,8 @@ public:
     TaskbarDemonstrations* taskbarDemonstrations = nullptr;
     CodeExamples* codeExamples = nullptr;
     CodeEditor* codeEditor = nullptr;
+    // Beyond the designed commands: running and judging programs (F9, Ctrl+F9).
+    CodeRunner* codeRunner = nullptr;
     RtlReference* rtl = nullptr;
     WebLinks* webLinks = nullptr;
     LearningLists* learningLists = nullptr;
@@ -151,6 +155,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab in reading order, past controls a closed section hides.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildNavbar();

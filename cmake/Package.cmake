@@ -26,4 +26,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 libqt6printsupport6 (>= 6.4), qt6-qpa-plugins, libqt6webenginecore6 (>= 6.4), \
 libqt6webenginewidgets6 (>= 6.4), libqt6webenginecore6-bin, libqscintilla2-qt6-15, \
 fonts-liberation, fonts-wine")
+# Run and Judge in the code editor compile with Free Pascal; without it the
+# application says which package to install and everything else works.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fp-compiler")
 include(CPack)

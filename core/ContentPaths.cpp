@@ -61,4 +61,8 @@ QString rtlDescriptionRelativePath(const QString& name) {
     return rtlFolder + name + "_Description.txt";
 }
 
+QString rtlInputRelativePath(const QString& name) {
+    return rtlFolder + name + "_Input.txt";
+}
+
 } // namespace ContentPaths

@@ -29,5 +29,7 @@ QString codeExampleRelativePath(const QString& caption);
 QString rtlSnippetRelativePath(const QString& name);
 QString rtlOutputRelativePath(const QString& name);
 QString rtlDescriptionRelativePath(const QString& name);
+// What an entry's program reads on standard input, for the entries that read.
+QString rtlInputRelativePath(const QString& name);
 
 } // namespace ContentPaths

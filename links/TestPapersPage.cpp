@@ -195,6 +195,7 @@ void TestPapersPage::selectPaper(int list, int column, int row) {
     host_.ShowWebPage(
         WebAddress::localFileAddress(paper),
         QLatin1String(design.captionPrefix) + title + QLatin1String(design.captionSuffix), false);
+    emit paperShown(list, title);
 }
 
 void TestPapersPage::buildOlympiadMenu() {

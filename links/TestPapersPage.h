@@ -47,6 +47,10 @@ public:
     QTabWidget* PageControl5 = nullptr;
     QMenu* Programming_Olympiad = nullptr;
 
+signals:
+    // A paper of the list at `list` was opened.
+    void paperShown(int list, const QString& title);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

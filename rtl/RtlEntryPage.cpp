@@ -74,6 +74,11 @@ RtlEntryPage::RtlEntryPage(QScrollArea* box) : ScrollBox_RTL_Display(box) {
     Panel93 = pane(content, "Panel93", Dock::Fill);
     Panel94 =
         bar(Panel93, "Panel94", "  Code Snippet / Example", SnippetHeaderColor, Colors::Black, 33);
+    TryItButton = makeButton(Panel94, QStringLiteral("TryItButton"), QStringLiteral("Try it"),
+                             tahoma(15, true));
+    TryItButton->setAccessibleName(QStringLiteral("Try it: run the snippet in the code editor"));
+    TryItButton->setFixedWidth(90);
+    dockInto(Panel94, TryItButton, Dock::Right);
     Panel97 = pane(Panel93, "Panel97", Dock::Bottom);
     Panel97->setFixedHeight(107);
     fillBackground(Panel97, OutputColor);

@@ -22,6 +22,8 @@ struct RtlEntryPage {
     QWidget* Panel93; // right pane
     ClickLabel* Panel94;
     CodeDisplay* SynMemo2;
+    // Beyond the design: copies the snippet into the code editor and runs it.
+    QPushButton* TryItButton;
     QWidget* Panel97;
     QPlainTextEdit* Memo_RTL_Output;
 };

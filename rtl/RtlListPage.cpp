@@ -62,6 +62,15 @@ RtlListPage::RtlListPage(QScrollArea* box, const RtlCatalogue& catalogue)
             rows_.last().name->setCursor(Qt::PointingHandCursor);
         }
     }
+    // The Name column carries the keyboard and the reader, a row read whole.
+    Panel91->makeRowList([this](const RtlCell* cell) {
+        for (const Row& row : std::as_const(rows_)) {
+            if (row.name == cell)
+                return row.type->text() + QStringLiteral(", ") + row.name->text() +
+                       QStringLiteral(", ") + row.summary->text();
+        }
+        return cell->text();
+    });
     const int height = RtlLayout::columnHeight(int(rows_.size()));
     Panel89->setGeometry(RtlLayout::TypeColumnLeft, RtlLayout::ColumnsTop,
                          RtlLayout::TypeColumnWidth, height);

@@ -12,6 +12,7 @@
 #include "widgets/CodeDisplay.h"
 #include "widgets/Controls.h"
 #include "widgets/Host.h"
+#include "widgets/KeyboardAccess.h"
 #include "widgets/Messages.h"
 
 #include <QEvent>
@@ -65,6 +66,7 @@ RtlListPage& RtlReference::listPage() {
     if (!list_) {
         list_ = new RtlListPage(scrollBox(host_, "ScrollBox_RTL2"), catalogue());
         connect(list_->BitBtn91, &QPushButton::clicked, this, &RtlReference::Button47Click);
+        KeyboardAccess::bindEscape(list_->ScrollBox_RTL2, list_->BitBtn91);
         // Every name is bound to the entry page; the click's guard lets only
         // link-coloured ones (the entries with a page) through.
         for (const RtlListPage::Row& row : list_->rows()) {
@@ -83,8 +85,10 @@ RtlEntryPage& RtlReference::entryPage() {
     if (!entry_) {
         entry_ = std::make_unique<RtlEntryPage>(scrollBox(host_, "ScrollBox_RTL_Display"));
         connect(entry_->BitBtn92, &QPushButton::clicked, this, &RtlReference::Button47Click);
+        KeyboardAccess::bindEscape(entry_->ScrollBox_RTL_Display, entry_->BitBtn92);
         connect(entry_->SynMemo2, &CodeDisplay::filesDropped, this,
                 &RtlReference::SynMemo2DropFiles);
+        connect(entry_->TryItButton, &QPushButton::clicked, this, &RtlReference::TryItButtonClick);
     }
     return *entry_;
 }
@@ -161,6 +165,7 @@ void RtlReference::Label_RTL_Name_2Click(RtlCell* sender) {
     RtlEntryPage& page = entryPage();
     host_.bringToFront(page.ScrollBox_RTL_Display);
     const QString name = sender->text();
+    shownEntry_ = name;
     page.Panel99->setText(QStringLiteral("  ") + name);
     const QString number = sender->objectName().mid(15);
     const auto* summary =
@@ -178,6 +183,15 @@ void RtlReference::Label_RTL_Name_2Click(RtlCell* sender) {
     load(ContentPaths::rtlDescriptionRelativePath(name), [&page](const QString& text) {
         page.Memo_RTL_Description->setPlainText(memoDisplayText(text));
     });
+}
+
+void RtlReference::TryItButtonClick() {
+    // A program that reads gets the input its page's output was made with.
+    DecodedText input;
+    if (!readTextFile(ContentPaths::contentFile(ContentPaths::rtlInputRelativePath(shownEntry_)),
+                      input))
+        input.text.clear();
+    host_.tryCode(entry_->SynMemo2->text(), input.text);
 }
 
 void RtlReference::SynMemo2DropFiles() {

@@ -34,6 +34,8 @@ public:
     void Label_RTL_Name_2Click(RtlCell* sender);
     // Files dropped on the snippet display.
     void SynMemo2DropFiles();
+    // "Try it": the snippet runs in the code editor, with its entry's input.
+    void TryItButtonClick();
     // The main window's resize: the list's summary-column width rule, once the list exists.
     void FormResize();
 
@@ -56,4 +58,5 @@ private:
     std::unique_ptr<RtlFilterPage> filter_;
     RtlListPage* list_ = nullptr; // owned by its scroll box
     std::unique_ptr<RtlEntryPage> entry_;
+    QString shownEntry_; // the entry whose page was opened last
 };

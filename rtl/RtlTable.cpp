@@ -2,9 +2,14 @@
 
 #include "core/RtlFilter.h"
 #include "widgets/Controls.h"
+#include "widgets/KeyboardAccess.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -13,6 +18,98 @@ constexpr quint32 ColumnColor = 0xD2FFFF;
 constexpr quint32 HeaderColor = 0x80FFFF;
 constexpr quint32 CellColor = 0xFFF3F3;
 constexpr quint32 MarkColor = 0x00D7FF; // gold: both text colours stay readable on it
+
+// A row of the list as the reader sees it: a list item named "Type, Name,
+// Summary", whose press is a click on its cell.
+class RtlRowAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit RtlRowAccessible(RtlCell* cell) : cell_(cell) {}
+    bool isValid() const override { return cell_; }
+    QObject* object() const override { return cell_; }
+    QWindow* window() const override { return parent() ? parent()->window() : nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return cell_ ? QAccessible::queryAccessibleInterface(cell_->column()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && cell_ ? cell_->column()->rowName(cell_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!cell_)
+            return {};
+        const QRect r = cell_->geometry();
+        return QRect(cell_->column()->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.focusable = true;
+        s.selectable = true;
+        s.invisible = !cell_ || cell_->isHidden();
+        const bool current = cell_ && cell_->column()->currentCell() == cell_;
+        s.focused = current && cell_->column()->hasFocus();
+        s.selected = current;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (cell_ && name == pressAction())
+            cell_->activate();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<RtlCell> cell_;
+};
+
+// The row-list column: a list whose children are its shown rows.
+class RtlColumnAccessible : public QAccessibleWidget {
+public:
+    explicit RtlColumnAccessible(RtlColumn* column)
+        : QAccessibleWidget(column, QAccessible::List) {}
+    RtlColumn* column() const { return static_cast<RtlColumn*>(widget()); }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? column()->header()->text() : QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return column()->shownCount(); }
+    QAccessibleInterface* child(int index) const override {
+        RtlCell* cell = column()->shownCell(index);
+        return cell ? QAccessible::queryAccessibleInterface(cell) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto* cell = qobject_cast<const RtlCell*>(child->object());
+        if (!cell || cell->column() != column() || cell->isHidden())
+            return -1;
+        for (int i = 0; i < childCount(); ++i) {
+            if (column()->shownCell(i) == cell)
+                return i;
+        }
+        return -1;
+    }
+    QAccessibleInterface* focusChild() const override {
+        RtlCell* cell = column()->currentCell();
+        return cell && column()->hasFocus() ? QAccessible::queryAccessibleInterface(cell) : nullptr;
+    }
+};
+
+QAccessibleInterface* rtlAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("RtlCell"))
+        return static_cast<RtlCell*>(object)->column()->isRowList()
+                   ? new RtlRowAccessible(static_cast<RtlCell*>(object))
+                   : nullptr;
+    if (className == QLatin1String("RtlColumn") && static_cast<RtlColumn*>(object)->isRowList())
+        return new RtlColumnAccessible(static_cast<RtlColumn*>(object));
+    return nullptr;
+}
 } // namespace
 
 RtlCell::RtlCell(const QString& name, const QString& text, RtlColumn* column)
@@ -45,6 +142,12 @@ void RtlCell::setVisible(bool visible) {
     column()->cellsShownOrHidden();
 }
 
+void RtlCell::activate() {
+    emit mouseMoved();
+    emit clicked();
+    emit mouseLeft();
+}
+
 QRect RtlCell::geometry() const {
     return column()->cellGeometry(this);
 }
@@ -57,6 +160,91 @@ RtlColumn::RtlColumn(const QString& name, const QString& header, QWidget* parent
     header_ = makePanel(this, QString(), header, HeaderColor, tahoma(16, true));
     header_->setGeometry(0, 0, width(), RtlLayout::ColumnHeaderHeight);
     setFont(tahoma(16));
+}
+
+void RtlColumn::makeRowList(std::function<QString(const RtlCell*)> rowName) {
+    static const bool readerKnowsRows = (QAccessible::installFactory(rtlAccessible), true);
+    Q_UNUSED(readerKnowsRows);
+    rowName_ = std::move(rowName);
+    setFocusPolicy(Qt::TabFocus);
+    setProperty("drawsOwnFocusMark", true); // round the current row, not the column
+}
+
+RtlCell* RtlColumn::shownCell(int row) const {
+    layoutRows();
+    return row >= 0 && row < shown_.size() ? shown_[row] : nullptr;
+}
+
+RtlCell* RtlColumn::currentCell() const {
+    return current_ && current_->visible_ ? current_ : shownCell(0);
+}
+
+void RtlColumn::setCurrentCell(RtlCell* cell) {
+    RtlCell* before = currentCell();
+    current_ = cell;
+    if (before)
+        cellChanged(before);
+    if (!cell)
+        return;
+    cellChanged(cell);
+    const QRect r = cellGeometry(cell);
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(w)) {
+            const QPoint at = mapTo(area->widget(), r.center());
+            area->ensureVisible(at.x(), at.y(), 0, r.height() * 2);
+            break;
+        }
+    }
+    if (hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent focus(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void RtlColumn::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    setCurrentCell(currentCell());
+}
+
+void RtlColumn::keyPressEvent(QKeyEvent* event) {
+    RtlCell* cell = currentCell();
+    if (!isRowList() || !cell || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    layoutRows();
+    const int row = cell->shownIndex_;
+    const int last = int(shown_.size()) - 1;
+    const int page = std::max(1, parentWidget()->height() / RtlLayout::RowPitch / 2);
+    switch (event->key()) {
+    case Qt::Key_Up:
+        setCurrentCell(shown_[std::max(0, row - 1)]);
+        break;
+    case Qt::Key_Down:
+        setCurrentCell(shown_[std::min(last, row + 1)]);
+        break;
+    case Qt::Key_PageUp:
+        setCurrentCell(shown_[std::max(0, row - page)]);
+        break;
+    case Qt::Key_PageDown:
+        setCurrentCell(shown_[std::min(last, row + page)]);
+        break;
+    case Qt::Key_Home:
+        setCurrentCell(shown_.first());
+        break;
+    case Qt::Key_End:
+        setCurrentCell(shown_.last());
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        cell->activate();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 RtlCell* RtlColumn::addCell(const QString& name, const QString& text) {
@@ -136,6 +324,10 @@ void RtlColumn::paintEvent(QPaintEvent* event) {
         painter.fillRect(rect, cell->marked_ ? vclColor(MarkColor) : background);
         painter.setPen(cell->fontColor_);
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, cell->text_);
+        if (cell == current_ && hasFocus() && FocusMark::keyboardInUse()) {
+            painter.setPen(QPen(FocusMark::colorOn(background), FocusMark::Width));
+            painter.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+        }
     }
 }
 

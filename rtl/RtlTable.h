@@ -6,6 +6,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class RtlColumn;
 
@@ -33,6 +35,10 @@ public:
     // "here it is"); the designed colours stay as they are.
     bool isMarked() const { return marked_; }
     void setMarked(bool marked);
+
+    // A click from the keyboard or the reader, as the mouse makes it: over
+    // the cell (its hover colour), the click, then away again.
+    void activate();
 
     // Place in its column; empty while hidden.
     QRect geometry() const;
@@ -66,6 +72,16 @@ public:
     QRect cellGeometry(const RtlCell* cell) const;
     RtlCell* cellAt(const QPoint& pos) const;
     QLabel* header() const { return header_; }
+    RtlCell* shownCell(int row) const;
+
+    // The column the keyboard and the reader use: a Tab stop whose arrow
+    // keys, Home and End move a current row, Enter or Space clicks its cell;
+    // the reader sees a list whose items are named by rowName.
+    void makeRowList(std::function<QString(const RtlCell*)> rowName);
+    bool isRowList() const { return bool(rowName_); }
+    QString rowName(const RtlCell* cell) const { return rowName_ ? rowName_(cell) : QString(); }
+    RtlCell* currentCell() const;
+    void setCurrentCell(RtlCell* cell);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -74,6 +90,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     friend class RtlCell;
@@ -88,4 +106,6 @@ private:
     mutable bool rowsDirty_ = false;
     RtlCell* hovered_ = nullptr;
     RtlCell* pressed_ = nullptr;
+    RtlCell* current_ = nullptr;
+    std::function<QString(const RtlCell*)> rowName_;
 };

@@ -82,6 +82,15 @@ DecodedText CodeDisplay::textWithFileFormat() const {
 void CodeDisplay::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool editable = !isReadOnly();
+    // The keyboard's way out: Tab on a read-only display, Ctrl+Tab (and
+    // Ctrl+Shift+Tab back) on an editable one, where Tab indents.
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && (!editable || modifiers.testFlag(Qt::ControlModifier))) {
+        QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab &&
+                                    !modifiers.testFlag(Qt::ShiftModifier));
+        event->accept();
+        return;
+    }
     bool handled = false;
     switch (event->key()) {
     case Qt::Key_Tab:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -68,6 +69,21 @@ public:
     void setFontColor(const QColor& color);
     QColor fontColor() const;
 
+    // A label someone acts on: one that has a listener on clicked(). It is a
+    // keyboard stop (Tab only, so mouse clicks never move the focus) with a
+    // reader role: a link, or a button for a picture without caption.
+    bool isActionable() const { return actionable_; }
+    QAccessible::Role accessibleRole() const { return role_; }
+    void setAccessibleRole(QAccessible::Role role) { role_ = role; }
+    // Section headers: expanded or collapsed, as the reader reports it.
+    bool isExpandable() const { return expandable_; }
+    bool isExpanded() const { return expanded_; }
+    void setExpanded(bool expanded);
+    // What a click does, from the keyboard or the reader.
+    void activate();
+    // The right-click menu, from the keyboard or the reader.
+    void openContextMenu();
+
 signals:
     void clicked();
     void doubleClicked();
@@ -80,11 +96,24 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Arrow keys, Home and End among the list's entries; false for other keys.
+    bool moveInList(int key);
+
     bool pressed_ = false;
+    bool actionable_ = false;
+    bool expandable_ = false;
+    bool expanded_ = false;
+    QAccessible::Role role_ = QAccessible::StaticText;
 };
+
+// The reader's name of a label: its caption without the padding blanks, or
+// the name given for a picture.
+QString accessibleCaption(const QLabel* label);
 
 // A caption that shows its start and ends with "…" when it does not fit,
 // with the whole caption as its tooltip; text() stays the whole caption.

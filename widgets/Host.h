@@ -55,6 +55,11 @@ public:
     virtual void RichEditSmallButtonClick() = 0;
     // Empties the code example search box and runs the search, showing every entry.
     virtual void resetCodeExampleSearch() = 0;
+    // Opens the code editor (F5).
+    virtual void CodeEditor1Click() = 0;
+    // Puts code into the code editor and runs it there with the given
+    // standard input ("Try it").
+    virtual void tryCode(const QString& source, const QString& input) = 0;
 
     // Whether the demonstration buttons also perform their snippet.
     bool ExecuteMode = false;

@@ -8,6 +8,7 @@
 #include "widgets/SearchSource.h"
 #include "widgets/WebDisplay.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -108,6 +109,30 @@ private slots:
         QTest::keyClick(field(), Qt::Key_Return);
         QCOMPARE(source.opened, QList<int>{11});
         QVERIFY(home->quickSearch->isHidden());
+    }
+
+    // The reader hears how many results the list shows: the field's description.
+    void resultCountIsAnnounced_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("two") << QStringLiteral("zyxpos") << QStringLiteral("2 results");
+        QTest::newRow("one") << QStringLiteral("assignzyxfile") << QStringLiteral("1 result");
+        QTest::newRow("none") << QStringLiteral("zyxqqqnothing") << QStringLiteral("No results");
+    }
+    void resultCountIsAnnounced() {
+        QFETCH(QString, query);
+        QFETCH(QString, heard);
+        home->quickSearch->open();
+        home->quickSearch->waitForIndex();
+        type(QStringLiteral("zyx")); // something else first, so the text must change
+        type(query);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(field());
+        QCOMPARE(reader->text(QAccessible::Description), heard);
+        home->quickSearch->close();
+    }
+    void resultCountAtTheLimit() {
+        QCOMPARE(QuickSearch::resultCountText(30), QStringLiteral("First 30 results"));
+        QCOMPARE(QuickSearch::resultCountText(29), QStringLiteral("29 results"));
     }
 
     void aBodyMatchShowsItsLine() {

@@ -1,0 +1,225 @@
+#include "core/ProgramRun.h"
+
+#include "core/GroupProcess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString SourceName = QStringLiteral("program.pas");
+const QString ProgramName = QStringLiteral("program");
+
+} // namespace
+
+QString ProgramRun::compilerPath() {
+    return QStandardPaths::findExecutable(QStringLiteral("fpc"));
+}
+
+QString ProgramRun::compilerMissingText() {
+    return QStringLiteral("Free Pascal (fpc) was not found on the PATH, so programs cannot be run "
+                          "or judged. Install the package fp-compiler and try again.");
+}
+
+ProgramRun::ProgramRun(QObject* parent) : QObject(parent) {
+    limit_.setSingleShot(true);
+    limit_.setTimerType(Qt::PreciseTimer); // a coarse timer may fire early
+    connect(&limit_, &QTimer::timeout, this, [this] {
+        current_.timedOut = true;
+        if (process_)
+            process_->endGroup();
+    });
+}
+
+ProgramRun::~ProgramRun() {
+    delete process_; // ends the group before the folder goes
+}
+
+QString ProgramRun::folder() const {
+    return folder_ ? folder_->path() : QString();
+}
+
+bool ProgramRun::startRun(const QString& source, const QByteArray& input, int timeLimitMs) {
+    if (running_ || (compiler_ = compilerPath()).isEmpty())
+        return false;
+    judging_ = false;
+    input_ = input;
+    limitMs_ = timeLimitMs;
+    return begin(source);
+}
+
+bool ProgramRun::startJudge(const QString& source, const QList<PaperSamples::Sample>& samples,
+                            int timeLimitMs) {
+    if (running_ || (compiler_ = compilerPath()).isEmpty())
+        return false;
+    judging_ = true;
+    samples_ = samples;
+    sample_ = 0;
+    limitMs_ = timeLimitMs;
+    return begin(source);
+}
+
+bool ProgramRun::begin(const QString& source) {
+    folder_ =
+        std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/codalune-run-XXXXXX"));
+    QFile file(folder_->filePath(SourceName));
+    if (!folder_->isValid() || !file.open(QIODevice::WriteOnly) ||
+        file.write(source.toUtf8()) < 0) {
+        folder_.reset();
+        return false;
+    }
+    file.close();
+    running_ = true;
+    stopped_ = false;
+    messages_.clear();
+    compilerLine_.clear();
+
+    process_ = new GroupProcess(this);
+    process_->setWorkingDirectory(folder_->path());
+    process_->setProcessChannelMode(QProcess::MergedChannels);
+    connect(process_, &QProcess::readyReadStandardOutput, this, &ProgramRun::compilerOutput);
+    connect(process_, &QProcess::finished, this,
+            [this](int code, QProcess::ExitStatus status) { compileEnded(code, int(status)); });
+    clock_.start();
+    const QString dir = QDir::toNativeSeparators(folder_->path());
+    process_->start(compiler_, {QStringLiteral("-Mdelphi"), QStringLiteral("-FE") + dir,
+                                QStringLiteral("-FU") + dir,
+                                QStringLiteral("-o") + folder_->filePath(ProgramName), SourceName});
+    process_->closeWriteChannel();
+    return true;
+}
+
+void ProgramRun::compilerOutput() {
+    compilerLine_ += process_->readAllStandardOutput();
+    qsizetype end;
+    while ((end = compilerLine_.indexOf('\n')) >= 0) {
+        const QString line = QString::fromLocal8Bit(compilerLine_.left(end));
+        compilerLine_.remove(0, end + 1);
+        CompilerMessages::Message message;
+        if (CompilerMessages::parseLine(line, message)) {
+            messages_.append(message);
+            emit compilerMessage(message);
+        }
+    }
+}
+
+void ProgramRun::compileEnded(int exitCode, int status) {
+    compilerOutput();
+    compilerLine_ += '\n';
+    compilerOutput();
+    process_->deleteLater();
+    process_ = nullptr;
+    const bool ok = !stopped_ && status == QProcess::NormalExit && exitCode == 0 &&
+                    QFile::exists(folder_->filePath(ProgramName));
+    if (!ok && CompilerMessages::needsWindows(messages_))
+        emit windowsOnly();
+    emit compiled(ok, clock_.elapsed());
+    if (stopped_)
+        return end();
+    if (!ok) {
+        if (judging_) {
+            OutputJudging::Run run;
+            run.compiled = false;
+            for (int i = 0; i < samples_.size(); ++i)
+                emit sampleJudged(i, OutputJudging::judge(run, QString()), 0);
+        }
+        return end();
+    }
+    if (judging_)
+        nextSample();
+    else
+        startProgram(input_);
+}
+
+void ProgramRun::nextSample() {
+    if (stopped_ || sample_ >= samples_.size())
+        return end();
+    startProgram(samples_[sample_].input.toUtf8());
+}
+
+void ProgramRun::startProgram(const QByteArray& input) {
+    current_ = ProgramEnd();
+    outputBytes_ = 0;
+    decoder_.resetState();
+    judgedOutput_.clear();
+
+    process_ = new GroupProcess(this);
+    process_->setWorkingDirectory(folder_->path());
+    // A judge reads standard output alone; a free run shows both streams.
+    if (judging_)
+        process_->setStandardErrorFile(QProcess::nullDevice());
+    else
+        process_->setProcessChannelMode(QProcess::MergedChannels);
+    connect(process_, &QProcess::readyReadStandardOutput, this, &ProgramRun::programOutput);
+    connect(process_, &QProcess::finished, this,
+            [this](int code, QProcess::ExitStatus status) { programEnded(code, int(status)); });
+    clock_.start();
+    limit_.start(limitMs_);
+    process_->start(folder_->filePath(ProgramName), QStringList());
+    process_->write(input);
+    process_->closeWriteChannel();
+}
+
+void ProgramRun::programOutput() {
+    QByteArray bytes = process_->readAllStandardOutput();
+    if (current_.outputCut)
+        return;
+    if (outputBytes_ + bytes.size() > OutputLimitBytes) {
+        bytes.truncate(OutputLimitBytes - outputBytes_);
+        current_.outputCut = true;
+    }
+    outputBytes_ += bytes.size();
+    const QString text = decoder_.decode(bytes);
+    if (judging_)
+        judgedOutput_ += text;
+    else if (!text.isEmpty())
+        emit output(text);
+    if (current_.outputCut) {
+        // A program that floods its output is going nowhere: end it.
+        process_->endGroup();
+        if (!judging_)
+            emit outputCut();
+    }
+}
+
+void ProgramRun::programEnded(int exitCode, int status) {
+    programOutput();
+    limit_.stop();
+    current_.elapsedMs = clock_.elapsed();
+    current_.crashed = status == QProcess::CrashExit && !current_.outputCut;
+    current_.exitCode = exitCode;
+    current_.stopped = stopped_;
+    process_->deleteLater();
+    process_ = nullptr;
+    emit programFinished(current_);
+    if (!judging_)
+        return end();
+    if (!stopped_) {
+        OutputJudging::Run run;
+        run.timedOut = current_.timedOut;
+        run.crashed = current_.crashed;
+        run.exitCode = current_.outputCut ? 0 : exitCode;
+        run.output = judgedOutput_;
+        emit sampleJudged(sample_, OutputJudging::judge(run, samples_[sample_].output),
+                          current_.elapsedMs);
+        ++sample_;
+    }
+    nextSample();
+}
+
+void ProgramRun::stop() {
+    if (!running_)
+        return;
+    stopped_ = true;
+    if (process_)
+        process_->endGroup();
+}
+
+void ProgramRun::end() {
+    limit_.stop();
+    folder_.reset();
+    running_ = false;
+    emit finished(stopped_);
+}

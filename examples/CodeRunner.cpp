@@ -1,0 +1,210 @@
+#include "examples/CodeRunner.h"
+
+#include "core/ProgramRun.h"
+#include "examples/RunPanel.h"
+#include "widgets/CodeDisplay.h"
+#include "widgets/DockLayout.h"
+#include "widgets/Host.h"
+#include "widgets/Messages.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+QString seconds(qint64 ms) {
+    return QStringLiteral("%1 s").arg(ms / 1000.0, 0, 'f', 2);
+}
+
+QAction* command(QWidget* window, const char* name, const QKeySequence& keys) {
+    auto* action = new QAction(window);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    return action;
+}
+
+} // namespace
+
+CodeRunner::CodeRunner(Host& host)
+    : QObject(host.mainWindow()), host_(host), run_(new ProgramRun(this)) {
+    setObjectName(QStringLiteral("CodeRunner"));
+    RunProgram1 = command(host.mainWindow(), "RunProgram1", QKeySequence(Qt::Key_F9));
+    JudgeProblem1 =
+        command(host.mainWindow(), "JudgeProblem1", QKeySequence(Qt::CTRL | Qt::Key_F9));
+    connect(RunProgram1, &QAction::triggered, this, &CodeRunner::RunProgram1Click);
+    connect(JudgeProblem1, &QAction::triggered, this, &CodeRunner::JudgeProblem1Click);
+    // The panel belongs under the code display: it shows while that display does.
+    host.SynMemo1->installEventFilter(this);
+    connectRun();
+}
+
+CodeRunner::~CodeRunner() {
+    run_->stop();
+}
+
+void CodeRunner::connectRun() {
+    connect(run_, &ProgramRun::compilerMessage, this,
+            [this](const CompilerMessages::Message& message) { panel_->addMessage(message); });
+    connect(run_, &ProgramRun::windowsOnly, this, [this] { panel_->addWindowsOnlyLine(); });
+    connect(run_, &ProgramRun::compiled, this, [this](bool ok, qint64 ms) {
+        panel_->setStatus(ok ? QStringLiteral("Compiled in %1; running\u2026").arg(seconds(ms))
+                             : QStringLiteral("Compile error"));
+    });
+    connect(run_, &ProgramRun::output, this,
+            [this](const QString& text) { panel_->appendOutput(text); });
+    connect(run_, &ProgramRun::outputCut, this, [this] { panel_->addOutputCutLine(); });
+    connect(run_, &ProgramRun::programFinished, this, [this](const ProgramRun::ProgramEnd& end) {
+        if (judging_)
+            return; // judging reports per sample
+        QString text;
+        if (end.stopped)
+            text = QStringLiteral("Stopped after %1").arg(seconds(end.elapsedMs));
+        else if (end.timedOut)
+            text = QStringLiteral("Time limit: stopped after %1").arg(seconds(end.elapsedMs));
+        else if (end.outputCut)
+            text =
+                QStringLiteral("Output cut at 1 MB: stopped after %1").arg(seconds(end.elapsedMs));
+        else if (end.crashed)
+            text = QStringLiteral("Ended by a signal after %1").arg(seconds(end.elapsedMs));
+        else
+            text =
+                QStringLiteral("Exit code %1 in %2").arg(end.exitCode).arg(seconds(end.elapsedMs));
+        panel_->setStatus(text);
+    });
+    connect(run_, &ProgramRun::sampleJudged, this,
+            [this](int index, const OutputJudging::Result& result, qint64 ms) {
+                panel_->addVerdict(index, result, ms);
+                passed_ += result.verdict == OutputJudging::Verdict::Passed;
+            });
+    connect(run_, &ProgramRun::finished, this, [this](bool stopped) {
+        panel_->setRunning(false);
+        if (judging_)
+            panel_->setStatus(
+                stopped
+                    ? QStringLiteral("Stopped")
+                    : QStringLiteral("%1 of %2 samples passed").arg(passed_).arg(judgedSamples_));
+    });
+}
+
+bool CodeRunner::openPanel() {
+    if (ProgramRun::compilerPath().isEmpty()) {
+        Messages::message(ProgramRun::compilerMissingText());
+        return false;
+    }
+    if (!panel_) {
+        panel_ = new RunPanel(host_.PanelRight);
+        panel_->hide();
+        dockInto(host_.PanelRight, panel_, Dock::Bottom);
+        panel_->setPapers(PaperSamples::readPapers());
+        if (shownList_ >= 0)
+            panel_->choosePaper(shownList_, shownTitle_);
+        connect(panel_->RunButton, &QPushButton::clicked, this, &CodeRunner::RunProgram1Click);
+        connect(panel_->JudgeButton, &QPushButton::clicked, this, &CodeRunner::JudgeProblem1Click);
+        connect(panel_->StopButton, &QPushButton::clicked, this, &CodeRunner::StopButtonClick);
+        connect(panel_->RunPanelClose, &QPushButton::clicked, this,
+                &CodeRunner::RunPanelCloseClick);
+        connect(panel_, &RunPanel::sourcePlaceChosen, this, &CodeRunner::goToSource);
+    }
+    open_ = true;
+    showPanel();
+    return true;
+}
+
+void CodeRunner::showPanel() {
+    if (panel_)
+        panel_->setVisible(open_ && !host_.SynMemo1->isHidden());
+}
+
+bool CodeRunner::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == host_.SynMemo1 &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        showPanel();
+    return QObject::eventFilter(watched, event);
+}
+
+void CodeRunner::RunProgram1Click() {
+    // Only the code display's program runs, and only while it is in view.
+    if (host_.SynMemo1->isHidden() || !host_.SynMemo1->isVisible() || run_->isRunning())
+        return;
+    if (!openPanel())
+        return;
+    judging_ = false;
+    panel_->clear(false);
+    panel_->setStatus(QStringLiteral("Compiling\u2026"));
+    if (!run_->startRun(host_.SynMemo1->text(), panel_->input(), panel_->runLimitMs())) {
+        panel_->setStatus(QStringLiteral("The program could not be written to a temporary folder"));
+        return;
+    }
+    panel_->setRunning(true);
+}
+
+void CodeRunner::JudgeProblem1Click() {
+    if (host_.SynMemo1->isHidden() || !host_.SynMemo1->isVisible() || run_->isRunning())
+        return;
+    if (!openPanel())
+        return;
+    const PaperSamples::Problem* problem = panel_->chosenProblem();
+    if (!problem) {
+        panel_->setStatus(QStringLiteral("No paper problem with samples was found"));
+        return;
+    }
+    judging_ = true;
+    passed_ = 0;
+    judgedSamples_ = int(problem->samples.size());
+    panel_->clear(true);
+    panel_->setStatus(QStringLiteral("Compiling\u2026"));
+    if (!run_->startJudge(host_.SynMemo1->text(), problem->samples, panel_->sampleLimitMs())) {
+        panel_->setStatus(QStringLiteral("The program could not be written to a temporary folder"));
+        return;
+    }
+    panel_->setRunning(true);
+}
+
+void CodeRunner::StopButtonClick() {
+    run_->stop();
+}
+
+void CodeRunner::RunPanelCloseClick() {
+    run_->stop();
+    open_ = false;
+    showPanel();
+    host_.SynMemo1->setFocus();
+}
+
+void CodeRunner::tryCode(const QString& source, const QString& input) {
+    if (ProgramRun::compilerPath().isEmpty()) {
+        Messages::message(ProgramRun::compilerMissingText());
+        return;
+    }
+    run_->stop();
+    host_.CodeEditor1Click();
+    host_.SynMemo1->replaceText(source);
+    if (!openPanel())
+        return;
+    panel_->ProgramInput->setPlainText(input);
+    // The run of an earlier program may still be ending.
+    if (run_->isRunning())
+        connect(run_, &ProgramRun::finished, this, &CodeRunner::RunProgram1Click,
+                Qt::SingleShotConnection);
+    else
+        RunProgram1Click();
+}
+
+void CodeRunner::paperShown(int list, const QString& title) {
+    shownList_ = list;
+    shownTitle_ = title;
+    if (panel_)
+        panel_->choosePaper(list, title);
+}
+
+void CodeRunner::goToSource(int line, int column) {
+    CodeDisplay* display = host_.SynMemo1;
+    display->setCursorPosition(line - 1, column - 1);
+    display->ensureLineVisible(line - 1);
+    display->setFocus();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class Host;
+class ProgramRun;
+class QAction;
+class RunPanel;
+
+// Running the code display's program (F9) and judging it on a paper's
+// problem (Ctrl+F9), shown in the run panel under the display. The panel is
+// made on the first run; closing it ends the run, and so does quitting.
+class CodeRunner : public QObject {
+    Q_OBJECT
+public:
+    explicit CodeRunner(Host& host);
+    ~CodeRunner() override;
+
+    void RunProgram1Click();   // F9
+    void JudgeProblem1Click(); // Ctrl+F9
+    void StopButtonClick();
+    void RunPanelCloseClick();
+    // "Try it": the code goes into the code editor and runs there.
+    void tryCode(const QString& source, const QString& input);
+    // A paper was opened from its list: its problems become the judge's choice.
+    void paperShown(int list, const QString& title);
+
+    // The panel, once a run has made it.
+    RunPanel* panel() const { return panel_; }
+    ProgramRun& run() const { return *run_; }
+    QAction* RunProgram1 = nullptr;
+    QAction* JudgeProblem1 = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The panel, made and opened when needed; false (after the message) when
+    // the compiler is missing.
+    bool openPanel();
+    void showPanel();
+    void connectRun();
+    void goToSource(int line, int column);
+
+    Host& host_;
+    ProgramRun* run_;
+    RunPanel* panel_ = nullptr;
+    bool open_ = false;
+    bool judging_ = false;
+    int passed_ = 0;
+    int judgedSamples_ = 0;
+    int shownList_ = -1;
+    QString shownTitle_;
+};

@@ -1,0 +1,289 @@
+#include "examples/RunPanel.h"
+
+#include "widgets/Controls.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTextCursor>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int PanelHeight = 250;
+// Output is shown in pieces, so a flood never holds up the window.
+constexpr int OutputPieceChars = 16 * 1024;
+constexpr int OutputIntervalMs = 20;
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption,
+                    const char* accessible) {
+    QPushButton* made = makeButton(parent, QLatin1String(name), QLatin1String(caption), tahoma(13));
+    made->setAccessibleName(QLatin1String(accessible));
+    made->setFocusPolicy(Qt::StrongFocus);
+    return made;
+}
+
+QSpinBox* secondsBox(QWidget* parent, const char* name, const char* accessible, int value,
+                     int maximum) {
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setAccessibleName(QLatin1String(accessible));
+    box->setRange(1, maximum);
+    box->setValue(value);
+    box->setSuffix(QStringLiteral(" s"));
+    return box;
+}
+
+QTreeWidget* table(QWidget* parent, const char* name, const char* accessible,
+                   const QStringList& headers, std::initializer_list<int> widths) {
+    auto* tree = new QTreeWidget(parent);
+    tree->setObjectName(QLatin1String(name));
+    tree->setAccessibleName(QLatin1String(accessible));
+    tree->setRootIsDecorated(false);
+    tree->setUniformRowHeights(true);
+    tree->setHeaderLabels(headers);
+    tree->setFont(tahoma(13));
+    int column = 0;
+    for (int width : widths)
+        tree->setColumnWidth(column++, width);
+    return tree;
+}
+
+QLabel* caption(QWidget* parent, const char* text, QWidget* buddy) {
+    auto* label = new QLabel(QLatin1String(text), parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+RunPanel::RunPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("RunPanel"));
+    setAccessibleName(QStringLiteral("Run panel"));
+    setFixedHeight(PanelHeight);
+    setFont(tahoma(13));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(4);
+
+    auto* bar = new QHBoxLayout;
+    column->addLayout(bar);
+    RunButton = button(this, "RunButton", "&Run (F9)", "Run the program");
+    StopButton = button(this, "StopButton", "&Stop", "Stop the program");
+    ProblemBox = new QComboBox(this);
+    ProblemBox->setObjectName(QStringLiteral("ProblemBox"));
+    ProblemBox->setAccessibleName(QStringLiteral("Problem to judge"));
+    ProblemBox->setMinimumContentsLength(28);
+    ProblemBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    JudgeButton = button(this, "JudgeButton", "&Judge (Ctrl+F9)", "Judge the chosen problem");
+    RunLimitBox = secondsBox(this, "RunLimitBox", "Time limit of a run, in seconds", 10, 3600);
+    SampleLimitBox =
+        secondsBox(this, "SampleLimitBox", "Time limit of each judged sample, in seconds", 2, 600);
+    RunStatus = new QLabel(this);
+    RunStatus->setObjectName(QStringLiteral("RunStatus"));
+    RunStatus->setAccessibleName(QStringLiteral("Exit code and time"));
+    RunStatus->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    RunPanelClose = button(this, "RunPanelClose", "X", "Close the run panel");
+    RunPanelClose->setFixedWidth(30);
+    bar->addWidget(RunButton);
+    bar->addWidget(StopButton);
+    bar->addWidget(caption(this, "Run &limit:", RunLimitBox));
+    bar->addWidget(RunLimitBox);
+    bar->addWidget(caption(this, "Sa&mple limit:", SampleLimitBox));
+    bar->addWidget(SampleLimitBox);
+    bar->addWidget(RunStatus, 1);
+    bar->addWidget(RunPanelClose);
+    auto* judgeBar = new QHBoxLayout;
+    column->addLayout(judgeBar);
+    judgeBar->addWidget(caption(this, "&Problem:", ProblemBox));
+    judgeBar->addWidget(ProblemBox, 1);
+    judgeBar->addWidget(JudgeButton);
+
+    auto* body = new QSplitter(Qt::Horizontal, this);
+    column->addWidget(body, 1);
+    auto* results = new QSplitter(Qt::Vertical, body);
+    CompilerMessageList = table(
+        results, "CompilerMessageList", "Compiler messages",
+        {QStringLiteral("Line"), QStringLiteral("Column"), QStringLiteral("Message")}, {50, 60});
+    CompilerMessageList->hide(); // until the compiler has something to say
+    ResultArea = new QStackedWidget(results);
+    ResultArea->setObjectName(QStringLiteral("ResultArea"));
+    ProgramOutput = new QPlainTextEdit(ResultArea);
+    ProgramOutput->setObjectName(QStringLiteral("ProgramOutput"));
+    ProgramOutput->setAccessibleName(QStringLiteral("Program output"));
+    ProgramOutput->setReadOnly(true);
+    ProgramOutput->setTabChangesFocus(true);
+    ProgramOutput->setFont(QFont(QStringLiteral("Courier New"), 10));
+    ProgramOutput->setLineWrapMode(QPlainTextEdit::NoWrap);
+    JudgeResults =
+        table(ResultArea, "JudgeResults", "Judged samples",
+              {QStringLiteral("Sample"), QStringLiteral("Verdict"), QStringLiteral("Line"),
+               QStringLiteral("Expected"), QStringLiteral("Actual"), QStringLiteral("Time")},
+              {60, 190, 50, 150, 150});
+    ResultArea->addWidget(ProgramOutput);
+    ResultArea->addWidget(JudgeResults);
+    results->setStretchFactor(1, 2);
+
+    auto* inputSide = new QWidget(body);
+    auto* inputColumn = new QVBoxLayout(inputSide);
+    inputColumn->setContentsMargins(0, 0, 0, 0);
+    ProgramInput = new QPlainTextEdit(inputSide);
+    ProgramInput->setObjectName(QStringLiteral("ProgramInput"));
+    ProgramInput->setAccessibleName(QStringLiteral("Program input"));
+    ProgramInput->setTabChangesFocus(true);
+    ProgramInput->setFont(QFont(QStringLiteral("Courier New"), 10));
+    inputColumn->addWidget(
+        caption(inputSide, "&Input (the program's standard input):", ProgramInput));
+    inputColumn->addWidget(ProgramInput, 1);
+    body->setStretchFactor(0, 3);
+    body->setStretchFactor(1, 1);
+
+    connect(CompilerMessageList, &QTreeWidget::itemClicked, this, &RunPanel::messageChosen);
+    connect(CompilerMessageList, &QTreeWidget::itemActivated, this, &RunPanel::messageChosen);
+    outputTimer_.setInterval(OutputIntervalMs);
+    connect(&outputTimer_, &QTimer::timeout, this, &RunPanel::showPendingOutput);
+    setRunning(false);
+}
+
+void RunPanel::clear(bool judging) {
+    CompilerMessageList->clear();
+    CompilerMessageList->hide();
+    ProgramOutput->clear();
+    JudgeResults->clear();
+    pendingOutput_.clear();
+    ResultArea->setCurrentWidget(judging ? static_cast<QWidget*>(JudgeResults) : ProgramOutput);
+}
+
+void RunPanel::addMessage(const CompilerMessages::Message& message) {
+    CompilerMessageList->show();
+    auto* row = new QTreeWidgetItem(CompilerMessageList);
+    if (message.line > 0)
+        row->setText(0, QString::number(message.line));
+    if (message.column > 0)
+        row->setText(1, QString::number(message.column));
+    row->setText(2, CompilerMessages::kindName(message.kind) + QStringLiteral(": ") + message.text);
+    row->setData(0, Qt::UserRole, message.line);
+    row->setData(1, Qt::UserRole, message.column);
+}
+
+void RunPanel::addWindowsOnlyLine() {
+    auto* row = new QTreeWidgetItem;
+    row->setText(0, CompilerMessages::windowsOnlyLine());
+    CompilerMessageList->show();
+    CompilerMessageList->insertTopLevelItem(0, row);
+    row->setFirstColumnSpanned(true);
+}
+
+void RunPanel::messageChosen(QTreeWidgetItem* item) {
+    const int line = item ? item->data(0, Qt::UserRole).toInt() : 0;
+    if (line > 0)
+        emit sourcePlaceChosen(line, qMax(1, item->data(1, Qt::UserRole).toInt()));
+}
+
+void RunPanel::appendOutput(const QString& text) {
+    pendingOutput_ += text;
+    if (!outputTimer_.isActive()) {
+        showPendingOutput();
+        outputTimer_.start();
+    }
+}
+
+void RunPanel::showPendingOutput() {
+    if (pendingOutput_.isEmpty()) {
+        outputTimer_.stop();
+        return;
+    }
+    const QString piece = pendingOutput_.left(OutputPieceChars);
+    pendingOutput_.remove(0, piece.size());
+    QScrollBar* scroll = ProgramOutput->verticalScrollBar();
+    const bool atEnd = scroll->value() == scroll->maximum();
+    QTextCursor end(ProgramOutput->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(piece);
+    if (atEnd)
+        scroll->setValue(scroll->maximum());
+}
+
+void RunPanel::addOutputCutLine() {
+    appendOutput(QStringLiteral("\n--- The output passed 1 MB: the rest was cut and the program "
+                                "was stopped. ---\n"));
+}
+
+void RunPanel::addVerdict(int index, const OutputJudging::Result& result, qint64 elapsedMs) {
+    auto* row = new QTreeWidgetItem(JudgeResults);
+    row->setText(0, QString::number(index + 1));
+    row->setText(1, OutputJudging::verdictText(result));
+    const OutputJudging::Difference& difference = result.difference;
+    if (result.verdict == OutputJudging::Verdict::WrongAnswer) {
+        row->setText(2, QString::number(difference.line));
+        row->setText(3, OutputJudging::shownLine(difference.expected, difference.expectedEnded));
+        row->setText(4, OutputJudging::shownLine(difference.actual, difference.actualEnded));
+    }
+    if (result.verdict != OutputJudging::Verdict::CompileError)
+        row->setText(5, QStringLiteral("%1 s").arg(elapsedMs / 1000.0, 0, 'f', 2));
+    const bool passed = result.verdict == OutputJudging::Verdict::Passed;
+    row->setForeground(1, passed ? QColor(0, 110, 0) : QColor(180, 0, 0));
+}
+
+void RunPanel::setRunning(bool running) {
+    StopButton->setEnabled(running);
+    RunButton->setEnabled(!running);
+    JudgeButton->setEnabled(!running && ProblemBox->count() > 0);
+}
+
+void RunPanel::setStatus(const QString& text) {
+    RunStatus->setText(text);
+}
+
+void RunPanel::setPapers(const QList<PaperSamples::Paper>& papers) {
+    papers_ = papers;
+    ProblemBox->clear();
+    for (int paper = 0; paper < papers.size(); ++paper)
+        for (int problem = 0; problem < papers[paper].problems.size(); ++problem)
+            ProblemBox->addItem(papers[paper].title + QStringLiteral(" \u2013 ") +
+                                    papers[paper].problems[problem].title,
+                                QPoint(paper, problem));
+    JudgeButton->setEnabled(StopButton->isEnabled() ? false : ProblemBox->count() > 0);
+}
+
+void RunPanel::choosePaper(int list, const QString& title) {
+    const PaperSamples::Paper* chosen = nullptr;
+    if (ProblemBox->currentIndex() >= 0)
+        chosen = &papers_[ProblemBox->currentData().toPoint().x()];
+    if (chosen && chosen->list == list && chosen->title == title)
+        return;
+    for (int i = 0; i < ProblemBox->count(); ++i) {
+        const PaperSamples::Paper& paper = papers_[ProblemBox->itemData(i).toPoint().x()];
+        if (paper.list == list && paper.title == title) {
+            ProblemBox->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+const PaperSamples::Problem* RunPanel::chosenProblem() const {
+    if (ProblemBox->currentIndex() < 0)
+        return nullptr;
+    const QPoint at = ProblemBox->currentData().toPoint();
+    return &papers_[at.x()].problems[at.y()];
+}
+
+QByteArray RunPanel::input() const {
+    return ProgramInput->toPlainText().toUtf8();
+}
+
+int RunPanel::runLimitMs() const {
+    return RunLimitBox->value() * 1000;
+}
+
+int RunPanel::sampleLimitMs() const {
+    return SampleLimitBox->value() * 1000;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/CompilerMessages.h"
+#include "core/OutputJudging.h"
+#include "core/PaperSamples.h"
+
+#include <QTimer>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The run panel under the code display: the compiler's messages (a row each,
+// whose line and column a click goes to), then the program's output or the
+// judge's table, the input box, Run, Stop, the problem to judge, the two time
+// limits, the exit code and time, and a close button. It shows what it is
+// told; CodeRunner does the work.
+class RunPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit RunPanel(QWidget* parent = nullptr);
+
+    // A new run or judging: empties messages, output and verdicts.
+    void clear(bool judging);
+    void addMessage(const CompilerMessages::Message& message);
+    // The line that such programs run only on Windows, above the messages.
+    void addWindowsOnlyLine();
+    void appendOutput(const QString& text);
+    void addOutputCutLine();
+    void addVerdict(int index, const OutputJudging::Result& result, qint64 elapsedMs);
+    void setRunning(bool running);
+    void setStatus(const QString& text);
+
+    // The problems the judge offers; the index of the chosen one in `papers`.
+    void setPapers(const QList<PaperSamples::Paper>& papers);
+    // Chooses the first problem of the paper, unless one of it is chosen already.
+    void choosePaper(int list, const QString& title);
+    const PaperSamples::Problem* chosenProblem() const;
+
+    QByteArray input() const;
+    int runLimitMs() const;
+    int sampleLimitMs() const;
+    // Output received but not shown yet (it is shown a piece at a time).
+    bool outputPending() const { return !pendingOutput_.isEmpty(); }
+
+    QPushButton* RunButton = nullptr;
+    QPushButton* StopButton = nullptr;
+    QComboBox* ProblemBox = nullptr;
+    QPushButton* JudgeButton = nullptr;
+    QSpinBox* RunLimitBox = nullptr;
+    QSpinBox* SampleLimitBox = nullptr;
+    QLabel* RunStatus = nullptr;
+    QPushButton* RunPanelClose = nullptr;
+    QTreeWidget* CompilerMessageList = nullptr;
+    QStackedWidget* ResultArea = nullptr;
+    QPlainTextEdit* ProgramOutput = nullptr;
+    QTreeWidget* JudgeResults = nullptr;
+    QPlainTextEdit* ProgramInput = nullptr;
+
+signals:
+    // A message row was chosen: its line and column (1-based).
+    void sourcePlaceChosen(int line, int column);
+
+private:
+    void messageChosen(QTreeWidgetItem* item);
+    void showPendingOutput();
+
+    QList<PaperSamples::Paper> papers_;
+    QString pendingOutput_;
+    QTimer outputTimer_;
+};

@@ -1,0 +1,115 @@
+#include "core/ContentPaths.h"
+#include "core/PaperLists.h"
+#include "core/PaperSamples.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QString readSource(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The staged sources beside the PDFs, by their paths relative to ContentRoot.
+QStringList stagedSources() {
+    QStringList sources;
+    const QString root = ContentPaths::contentRoot();
+    QDirIterator it(root, {QStringLiteral("*.md")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        sources.append(it.next().mid(root.size()));
+    sources.sort();
+    return sources;
+}
+
+} // namespace
+
+// The sample reader over the real paper sources.
+class PaperSamplesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyProblemWithSamplesIsFound() {
+        const QStringList sources = stagedSources();
+        QCOMPARE(sources.size(), 32); // 20 olympiad papers, 3 PAT tasks, 9 grade papers
+        int olympiadPapers = 0;
+        for (const QString& relative : sources) {
+            const QString text = readSource(ContentPaths::contentRoot() + relative);
+            QVERIFY(!text.isEmpty());
+            const QList<PaperSamples::Problem> problems = PaperSamples::readProblems(text);
+            const bool olympiad = !relative.startsWith(QLatin1String("Test Papers"));
+            if (!olympiad) {
+                // Their sample cases are described in words and tables: none is made up.
+                QVERIFY2(problems.isEmpty(), qPrintable(relative));
+                continue;
+            }
+            ++olympiadPapers;
+            // Counted by hand-written markers, apart from the reader.
+            QCOMPARE(problems.size(), int(text.count(QLatin1String("\n### Problem "))));
+            int samples = 0;
+            for (const PaperSamples::Problem& problem : problems) {
+                QVERIFY(problem.title.startsWith(QLatin1String("Problem ")));
+                QVERIFY(!problem.title.contains(QLatin1String("marks")));
+                for (int k = 0; k < problem.samples.size(); ++k) {
+                    const PaperSamples::Sample& sample = problem.samples[k];
+                    // Each sample is the block right after its own label.
+                    for (const auto& [label, block] :
+                         {std::pair{QStringLiteral("Sample input %1"), sample.input},
+                          std::pair{QStringLiteral("Sample output %1"), sample.output}}) {
+                        const QString marked = QStringLiteral("**") + label.arg(k + 1) +
+                                               QStringLiteral("**\n\n```text\n") + block +
+                                               QStringLiteral("```");
+                        QVERIFY2(text.contains(marked), qPrintable(relative + ": " + marked));
+                    }
+                }
+                samples += int(problem.samples.size());
+            }
+            QCOMPARE(samples, int(text.count(QLatin1String("**Sample input "))));
+            QCOMPARE(samples, int(text.count(QLatin1String("**Sample output "))));
+        }
+        QCOMPARE(olympiadPapers, 20);
+    }
+
+    void aKnownProblem() {
+        const QList<PaperSamples::Problem> problems = PaperSamples::readProblems(readSource(
+            ContentPaths::contentFile(QStringLiteral("Computer Programming Olympiad\\School Round\\"
+                                                     "Practice Paper 1 - Numbers and Digits.md"))));
+        QCOMPARE(problems.size(), 4);
+        QCOMPARE(problems[3].title, QStringLiteral("Problem 4: Digital Root"));
+        QCOMPARE(problems[3].samples.size(), 3);
+        QCOMPARE(problems[3].samples[2].input, QStringLiteral("999999999999999999\n"));
+        QCOMPARE(problems[3].samples[2].output, QStringLiteral("2 9\n"));
+        QCOMPARE(problems[2].samples[0].output, QStringLiteral("2\n")); // prose after it is not
+    }
+
+    void unpairedOrProseSamplesAreNotInvented() {
+        const QString text =
+            QStringLiteral("### Problem 1: Lonely (5 marks)\n\n"
+                           "**Sample input 1**\n\n```text\n5\n```\n\n"  // no output 1
+                           "**Sample output 2**\n\n```text\n6\n```\n\n" // no input 2
+                           "### Problem 2: Words\n\n"
+                           "**Sample input 1**\n\nSee the table.\n\n```text\n7\n```\n\n"
+                           "**Sample output 1**\n\n```text\n8\n```\n\n"
+                           "### Problem 3: Good\n\n"
+                           "**Sample input 1**\n\n```text\n1 2\n```\n\n"
+                           "**Sample output 1**\n\n```text\n3\n```\n");
+        const QList<PaperSamples::Problem> problems = PaperSamples::readProblems(text);
+        QCOMPARE(problems.size(), 1);
+        QCOMPARE(problems[0].title, QStringLiteral("Problem 3: Good"));
+        QCOMPARE(problems[0].samples.size(), 1);
+        QCOMPARE(problems[0].samples[0].input, QStringLiteral("1 2\n"));
+    }
+
+    void papersOfTheLists() {
+        const QList<PaperSamples::Paper> papers = PaperSamples::readPapers();
+        QCOMPARE(papers.size(), 20);
+        for (const PaperSamples::Paper& paper : papers)
+            QVERIFY(QString::fromLatin1(PaperLists::lists()[paper.list].listFile)
+                        .startsWith(QLatin1String(paper.list == 3 ? "All Ireland" : "Computer")));
+        QCOMPARE(papers.first().title, QStringLiteral("Practice Paper 1 - Numbers and Digits"));
+    }
+};
+
+QTEST_GUILESS_MAIN(PaperSamplesTest)
+#include "test_paper_samples.moc"

@@ -1,0 +1,441 @@
+#include "app/Application.h"
+#include "app/Unit_Home.h"
+#include "core/ContentPaths.h"
+#include "core/PaperLists.h"
+#include "core/ProgramRun.h"
+#include "examples/CodeRunner.h"
+#include "examples/RunPanel.h"
+#include "links/TestPapersPage.h"
+#include "rtl/RtlEntryPage.h"
+#include "rtl/RtlReference.h"
+#include "rtl/RtlTable.h"
+#include "support/RecordingMessages.h"
+#include "support/RecordingShell.h"
+#include "widgets/CodeDisplay.h"
+#include "widgets/Controls.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+// Processes whose working folder is `folder` (a canonical path, taken while
+// it existed): a run's program and anything it started, also once the folder is gone.
+QList<int> processesIn(const QString& folder) {
+    QList<int> found;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        bool number = false;
+        const int pid = entry.toInt(&number);
+        const QString cwd = QFile::symLinkTarget(QStringLiteral("/proc/%1/cwd").arg(pid));
+        if (number && (cwd == folder || cwd == folder + QStringLiteral(" (deleted)")))
+            found.append(pid);
+    }
+    return found;
+}
+
+const QString endless = QStringLiteral("program Endless;\n"
+                                       "uses BaseUnix;\n"
+                                       "begin\n"
+                                       "  WriteLn('going');\n"
+                                       "  Flush(Output);\n"
+                                       "  fpFork;\n"
+                                       "  while True do ;\n"
+                                       "end.\n");
+
+QString normalised(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+} // namespace
+
+// The run panel in the main window: F9, Ctrl+F9, Stop, the close button,
+// the input box, the message rows and "Try it" on the RTL entry page.
+class RunPanelTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Application> app;
+    std::unique_ptr<RecordingMessages> messages;
+    RecordingShell shell;
+    TForm_Home* home = nullptr;
+    CodeDisplay* display = nullptr;
+
+    CodeRunner& runner() { return *home->codeRunner; }
+    RunPanel* panel() { return runner().panel(); }
+    QString runFolder() { return QFileInfo(runner().run().folder()).canonicalFilePath(); }
+    void press(const QKeySequence& keys) { QTest::keySequence(home, keys); }
+    void edit(const QString& source) {
+        press(QKeySequence(Qt::Key_F5));
+        display->replaceText(source);
+    }
+    bool waitForEnd(int ms = 30000) {
+        // The run is over and all it printed is shown.
+        return QTest::qWaitFor(
+            [this] {
+                return !runner().run().isRunning() && (!panel() || !panel()->outputPending());
+            },
+            ms);
+    }
+    QTreeWidgetItem* messageRow(int row) { return panel()->CompilerMessageList->topLevelItem(row); }
+    QTreeWidgetItem* verdictRow(int row) { return panel()->JudgeResults->topLevelItem(row); }
+    // "Try it" on an entry's page, opened as a click on its name does.
+    void tryIt(RtlCell* name) {
+        RtlReference& rtl = *home->rtl;
+        name->setFontColor(vclColor(Colors::Hover)); // as under the mouse
+        rtl.Label_RTL_Name_2Click(name);
+        RtlEntryPage& page = rtl.entryPage();
+        QVERIFY(page.TryItButton->isVisible());
+        QTest::mouseClick(page.TryItButton, Qt::LeftButton);
+        QCOMPARE(home->Label1->text(), QStringLiteral("Delphi/Pascal: Code Editor"));
+        QCOMPARE(display->text(), page.SynMemo2->text());
+        QVERIFY(!display->isReadOnly()); // the pupil may change it and run it again
+    }
+    void startEndless() {
+        edit(endless);
+        press(QKeySequence(Qt::Key_F9));
+        QVERIFY(QTest::qWaitFor(
+            [this] {
+                return panel()->ProgramOutput->toPlainText().contains(QLatin1String("going"));
+            },
+            20000));
+        QTRY_COMPARE_WITH_TIMEOUT(processesIn(runFolder()).size(), 2, 5000);
+    }
+
+private slots:
+    void init() {
+        Shell::setInstance(&shell);
+        messages = std::make_unique<RecordingMessages>();
+        app = std::make_unique<Application>();
+        home = &app->home();
+        display = home->SynMemo1;
+        app->start();
+        QVERIFY(QTest::qWaitForWindowExposed(home));
+    }
+    void cleanup() {
+        app.reset();
+        messages.reset();
+        Shell::setInstance(nullptr);
+    }
+
+    void panelOpensWithTheFirstRun() {
+        press(QKeySequence(Qt::Key_F5));
+        QVERIFY(!panel()); // nothing is made before the user asks
+        display->replaceText(QStringLiteral("begin\n  WriteLn('hi');\nend.\n"));
+        press(QKeySequence(Qt::Key_F9));
+        QVERIFY(panel());
+        QVERIFY(panel()->isVisible());
+        QVERIFY(waitForEnd());
+        QCOMPARE(panel()->ProgramOutput->toPlainText(), QStringLiteral("hi\n"));
+        QVERIFY(panel()->RunStatus->text().startsWith(QLatin1String("Exit code 0 in ")));
+        // Under the code display only: the home page shows no panel.
+        press(QKeySequence(Qt::Key_F5));
+        QVERIFY(panel()->isVisible());
+        home->Label36Click();
+        QVERIFY(!panel()->isVisible());
+        press(QKeySequence(Qt::Key_F5));
+        QVERIFY(panel()->isVisible());
+        QTest::mouseClick(panel()->RunPanelClose, Qt::LeftButton);
+        QVERIFY(!panel()->isVisible());
+        QCOMPARE(home->Label1->text(), QStringLiteral("Delphi/Pascal: Code Editor"));
+    }
+
+    void compileErrorRowMovesTheCursor() {
+        edit(QStringLiteral("program Broken;\n"
+                            "begin\n"
+                            "  WriteLn('a');\n"
+                            "  WriteLn(Totl);\n"
+                            "end.\n"));
+        display->setCursorPosition(0, 0);
+        press(QKeySequence(Qt::Key_F9));
+        QVERIFY(waitForEnd());
+        QTreeWidgetItem* row = messageRow(0);
+        QVERIFY(row);
+        QCOMPARE(row->text(0), QStringLiteral("4"));
+        QCOMPARE(row->text(1), QStringLiteral("11"));
+        QVERIFY(row->text(2).startsWith(QLatin1String("Error: ")));
+        QVERIFY(row->text(2).contains(QLatin1String("Totl")));
+        QCOMPARE(panel()->RunStatus->text(), QStringLiteral("Compile error"));
+        QCOMPARE(panel()->ProgramOutput->toPlainText(), QString());
+
+        QTreeWidget* list = panel()->CompilerMessageList;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+        int line = -1, index = -1;
+        display->getCursorPosition(&line, &index);
+        QCOMPARE(line, 3);   // line 4
+        QCOMPARE(index, 10); // column 11
+        QVERIFY(display->hasFocus());
+
+        // The keyboard reaches the same place: Enter on a row.
+        display->setCursorPosition(0, 0);
+        list->setFocus();
+        list->setCurrentItem(row);
+        QTest::keyClick(list, Qt::Key_Return);
+        display->getCursorPosition(&line, &index);
+        QCOMPARE(line, 3);
+        QCOMPARE(index, 10);
+    }
+
+    void windowsProgramSaysSoAboveTheMessages() {
+        edit(QStringLiteral("program Win;\nuses Windows;\nbegin\n  Beep(440, 10);\nend.\n"));
+        press(QKeySequence(Qt::Key_F9));
+        QVERIFY(waitForEnd());
+        QVERIFY(panel()->CompilerMessageList->topLevelItemCount() >= 2);
+        QCOMPARE(messageRow(0)->text(0),
+                 QStringLiteral("This program uses Windows units (the VCL or the Windows API): "
+                                "such programs run only on Windows."));
+        QVERIFY(messageRow(1)->text(2).contains(QLatin1String("Windows")));
+        // A program that fails for another reason gets no such line.
+        edit(QStringLiteral("begin\n  x := 1;\nend.\n"));
+        press(QKeySequence(Qt::Key_F9));
+        QVERIFY(waitForEnd());
+        QVERIFY(!messageRow(0)->text(0).contains(QLatin1String("Windows")));
+    }
+
+    void inputBoxIsTheProgramsInput() {
+        edit(QStringLiteral("program Sum;\n"
+                            "var A, B: Integer;\n"
+                            "begin\n"
+                            "  ReadLn(A);\n"
+                            "  ReadLn(B);\n"
+                            "  WriteLn(A, ' + ', B, ' = ', A + B);\n"
+                            "end.\n"));
+        press(QKeySequence(Qt::Key_F9));
+        QVERIFY(waitForEnd());
+        panel()->ProgramInput->setFocus();
+        QTest::keyClicks(panel()->ProgramInput, QStringLiteral("40"));
+        QTest::keyClick(panel()->ProgramInput, Qt::Key_Return);
+        QTest::keyClicks(panel()->ProgramInput, QStringLiteral("2"));
+        press(QKeySequence(Qt::Key_F9));
+        QVERIFY(waitForEnd());
+        QCOMPARE(panel()->ProgramOutput->toPlainText(), QStringLiteral("40 + 2 = 42\n"));
+    }
+
+    void stopEndsTheProgramAndWhatItStarted() {
+        startEndless();
+        const QString folder = runFolder();
+        QVERIFY(panel()->StopButton->isEnabled());
+        QVERIFY(!panel()->RunButton->isEnabled());
+        QTest::mouseClick(panel()->StopButton, Qt::LeftButton);
+        QVERIFY(waitForEnd(3000));
+        QVERIFY(panel()->RunStatus->text().startsWith(QLatin1String("Stopped after ")));
+        QTRY_VERIFY_WITH_TIMEOUT(processesIn(folder).isEmpty(),
+                                 1000); // SIGKILL lands at once, the exit takes a moment
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(!panel()->StopButton->isEnabled());
+    }
+
+    void timeLimitIsSettable() {
+        edit(QStringLiteral("begin end.\n"));
+        press(QKeySequence(Qt::Key_F9));
+        QVERIFY(waitForEnd());
+        edit(endless);
+        QCOMPARE(panel()->RunLimitBox->value(), 10);   // a free run: 10 s
+        QCOMPARE(panel()->SampleLimitBox->value(), 2); // a judged sample: 2 s
+        panel()->RunLimitBox->setValue(1);
+        press(QKeySequence(Qt::Key_F9));
+        QTRY_VERIFY_WITH_TIMEOUT(!runner().run().folder().isEmpty(), 5000);
+        const QString folder = runFolder();
+        QVERIFY(waitForEnd(15000));
+        QVERIFY2(
+            panel()->RunStatus->text().startsWith(QLatin1String("Time limit: stopped after 1.")),
+            qPrintable(panel()->RunStatus->text()));
+        QTRY_VERIFY_WITH_TIMEOUT(processesIn(folder).isEmpty(),
+                                 1000); // SIGKILL lands at once, the exit takes a moment
+    }
+
+    void closingThePanelEndsTheRun() {
+        startEndless();
+        const QString folder = runFolder();
+        QTest::mouseClick(panel()->RunPanelClose, Qt::LeftButton);
+        QVERIFY(!panel()->isVisible());
+        QVERIFY(waitForEnd(3000));
+        QTRY_VERIFY_WITH_TIMEOUT(processesIn(folder).isEmpty(),
+                                 1000); // SIGKILL lands at once, the exit takes a moment
+    }
+
+    void quittingEndsTheRun() {
+        startEndless();
+        const QString folder = runFolder();
+        home->close();
+        app.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(processesIn(folder).isEmpty(), 2000);
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    void floodIsCutWithALineSayingSo() {
+        edit(QStringLiteral("begin\n  while True do\n    WriteLn('flood flood flood');\nend.\n"));
+        press(QKeySequence(Qt::Key_F9));
+        QVERIFY(waitForEnd());
+        const QString shown = panel()->ProgramOutput->toPlainText();
+        QVERIFY(shown.startsWith(QLatin1String("flood flood flood\n")));
+        QVERIFY(shown.endsWith(QLatin1String("\n--- The output passed 1 MB: the rest was cut and "
+                                             "the program was stopped. ---\n")));
+        QVERIFY(shown.size() > 1024 * 1024);
+        QVERIFY(shown.size() < 1024 * 1024 + 200);
+        QVERIFY(panel()->RunStatus->text().startsWith(QLatin1String("Output cut at 1 MB")));
+    }
+
+    void judgeTheShownPapersProblem() {
+        // Open "Practice Paper 1 - Numbers and Digits" from the School Round list.
+        TestPapersPage& papers = *home->testPapers;
+        QTableWidget* grid = papers.grid(0);
+        int row = 1;
+        while (row < grid->rowCount() &&
+               grid->item(row, 0)->text() != QLatin1String("Practice Paper 1 - Numbers and Digits"))
+            ++row;
+        QVERIFY(row < grid->rowCount());
+        papers.selectPaper(0, 0, row);
+
+        // Digit Sum: sample 1 is 4096 (19), sample 2 is 0 (0).
+        edit(QStringLiteral("program DigitSum;\n"
+                            "var S: string; I, Total: Integer;\n"
+                            "begin\n"
+                            "  ReadLn(S);\n"
+                            "  Total := 0;\n"
+                            "  for I := 1 to Length(S) do\n"
+                            "    Total := Total + Ord(S[I]) - Ord('0');\n"
+                            "  WriteLn(Total);\n"
+                            "end.\n"));
+        press(QKeySequence(Qt::CTRL | Qt::Key_F9));
+        QVERIFY(panel());
+        QCOMPARE(
+            panel()->ProblemBox->currentText(),
+            QStringLiteral("Practice Paper 1 - Numbers and Digits \u2013 Problem 1: Digit Sum"));
+        QVERIFY(waitForEnd());
+        QCOMPARE(panel()->ResultArea->currentWidget(), panel()->JudgeResults);
+        QCOMPARE(panel()->JudgeResults->topLevelItemCount(), 2);
+        QCOMPARE(verdictRow(0)->text(1), QStringLiteral("Passed"));
+        QCOMPARE(verdictRow(1)->text(1), QStringLiteral("Passed"));
+        QCOMPARE(panel()->RunStatus->text(), QStringLiteral("2 of 2 samples passed"));
+
+        // Off by one: the differing line side by side.
+        display->replaceText(display->text().replace(QLatin1String("WriteLn(Total)"),
+                                                     QLatin1String("WriteLn(Total + 1)")));
+        press(QKeySequence(Qt::CTRL | Qt::Key_F9));
+        QVERIFY(waitForEnd());
+        QCOMPARE(verdictRow(0)->text(1), QStringLiteral("Wrong answer"));
+        QCOMPARE(verdictRow(0)->text(2), QStringLiteral("1"));
+        QCOMPARE(verdictRow(0)->text(3), QStringLiteral("\"19\""));
+        QCOMPARE(verdictRow(0)->text(4), QStringLiteral("\"20\""));
+
+        // Never ending on 4096, dividing by zero on 0.
+        panel()->SampleLimitBox->setValue(1);
+        display->replaceText(QStringLiteral("program Bad;\n"
+                                            "var N, Zero: Integer;\n"
+                                            "begin\n"
+                                            "  ReadLn(N);\n"
+                                            "  Zero := 0;\n"
+                                            "  if N > 0 then\n"
+                                            "    while True do ;\n"
+                                            "  WriteLn(N div Zero);\n"
+                                            "end.\n"));
+        press(QKeySequence(Qt::CTRL | Qt::Key_F9));
+        QVERIFY(waitForEnd());
+        QCOMPARE(verdictRow(0)->text(1), QStringLiteral("Time limit"));
+        QCOMPARE(verdictRow(1)->text(1), QStringLiteral("Runtime error (exit code 200)"));
+
+        // Another paper shown: its first problem is chosen.
+        papers.selectPaper(0, 0, row + 1);
+        QVERIFY(panel()->ProblemBox->currentText().startsWith(grid->item(row + 1, 0)->text()));
+        QVERIFY(panel()->ProblemBox->currentText().endsWith(
+            QLatin1String("Problem 1: ") + panel()->chosenProblem()->title.mid(11)));
+    }
+
+    void tryItRunsEverySnippet() {
+        // Entries whose programs cannot run here (Windows-only units, Delphi's own
+        // behaviour), as the library check lists them.
+        QStringList notRun;
+        QFile list(QStringLiteral(CODALUNE_RTL_NOT_RUN));
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : list.readAll().split('\n'))
+            if (!line.startsWith('#') && line.contains('\t'))
+                notRun.append(QString::fromUtf8(line.left(line.indexOf('\t'))));
+        QVERIFY(notRun.contains(QStringLiteral("MessageDlg")));
+
+        RtlReference& rtl = *home->rtl;
+        rtl.listPage();
+        const QString folder = QStringLiteral("/Code Examples/Run Time Library (RTL)/");
+        // Every snippet is compiled and checked on its own by the rtl_snippet tests;
+        // here one in 20 of them, spread over the list, and every one that reads
+        // input goes through "Try it".
+        int runnable = 0, tried = 0, reading = 0;
+        for (int n = 1; n <= 449; ++n) {
+            auto* name = home->findChild<RtlCell*>(QStringLiteral("Label_RTL_Name_%1").arg(n));
+            QVERIFY(name);
+            QFile output(ContentPaths::contentFile(folder + name->text() + "_Output.txt"));
+            QFile snippet(ContentPaths::contentFile(folder + name->text() + ".txt"));
+            if (notRun.contains(name->text()) || !output.open(QIODevice::ReadOnly) ||
+                !snippet.open(QIODevice::ReadOnly) || snippet.readAll().contains("{$I"))
+                continue; // an include file is not beside the program in its own folder
+            const bool reads =
+                QFile::exists(ContentPaths::contentFile(folder + name->text() + "_Input.txt"));
+            if (runnable++ % 20 != 0 && !reads)
+                continue;
+            reading += reads;
+            const QString expected = normalised(QString::fromUtf8(output.readAll()));
+            tryIt(name);
+            QVERIFY(waitForEnd());
+            QCOMPARE(panel()->ProgramOutput->toPlainText(), expected);
+            ++tried;
+        }
+        QVERIFY(tried >= (runnable + 19) / 20);
+        QVERIFY(reading >= 5); // Input, Read, ReadLn, SeekEof, SeekEoln
+
+        // A dialog of the VCL: the plain line that it runs only on Windows.
+        for (int n = 1; n <= 449; ++n) {
+            auto* name = home->findChild<RtlCell*>(QStringLiteral("Label_RTL_Name_%1").arg(n));
+            if (name->text() != QLatin1String("MessageDlg"))
+                continue;
+            tryIt(name);
+            QVERIFY(waitForEnd());
+            QCOMPARE(messageRow(0)->text(0),
+                     QStringLiteral("This program uses Windows units (the VCL or the Windows "
+                                    "API): such programs run only on Windows."));
+            QCOMPARE(panel()->RunStatus->text(), QStringLiteral("Compile error"));
+        }
+    }
+
+    void withoutFreePascal() {
+        QTemporaryDir empty;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(empty.path()));
+        edit(QStringLiteral("begin end.\n"));
+        press(QKeySequence(Qt::Key_F9));
+        press(QKeySequence(Qt::CTRL | Qt::Key_F9));
+        qputenv("PATH", path);
+        QCOMPARE(messages->messages.size(), 2);
+        QVERIFY(messages->messages[0].contains(QLatin1String("fp-compiler")));
+        QVERIFY(!panel()); // nothing else changes
+        QCOMPARE(display->text(), QStringLiteral("begin end.\n"));
+    }
+
+    void everyControlHasANameAndTheKeyboard() {
+        edit(QStringLiteral("begin end.\n"));
+        press(QKeySequence(Qt::Key_F9));
+        QVERIFY(waitForEnd());
+        const QList<QWidget*> controls = {
+            panel()->RunButton,     panel()->StopButton,          panel()->ProblemBox,
+            panel()->JudgeButton,   panel()->RunLimitBox,         panel()->SampleLimitBox,
+            panel()->RunPanelClose, panel()->CompilerMessageList, panel()->ProgramOutput,
+            panel()->JudgeResults,  panel()->ProgramInput};
+        for (QWidget* control : controls) {
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+            QVERIFY2(control->focusPolicy() & Qt::TabFocus, qPrintable(control->objectName()));
+        }
+    }
+};
+
+QTEST_MAIN(RunPanelTest)
+#include "test_run_panel.moc"

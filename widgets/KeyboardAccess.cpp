@@ -1,0 +1,215 @@
+#include "widgets/KeyboardAccess.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QShortcut>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool isScrollViewport(const QWidget* widget) {
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(widget->parentWidget());
+    return area && area->viewport() == widget;
+}
+
+// A child the keyboard can get to, as far as its parent is concerned.
+bool shownIn(const QWidget* child, const QWidget* parent) {
+    if (child->isHidden() || child->isWindow())
+        return false;
+    return isScrollViewport(parent) || parent->rect().intersects(child->geometry());
+}
+
+bool isStop(const QWidget* widget) {
+    return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && widget->isEnabled() &&
+           !widget->focusProxy();
+}
+
+void collect(QWidget* parent, QList<QWidget*>& stops) {
+    QList<QWidget*> children;
+    for (QObject* object : parent->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (child && shownIn(child, parent))
+            children.append(child);
+    }
+    std::stable_sort(children.begin(), children.end(), [](const QWidget* a, const QWidget* b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    for (QWidget* child : children) {
+        if (isStop(child))
+            stops.append(child);
+        collect(child, stops);
+    }
+}
+
+} // namespace
+
+namespace KeyboardAccess {
+
+bool isReachable(const QWidget* widget) {
+    if (!widget->isVisible())
+        return false;
+    for (const QWidget* w = widget; !w->isWindow(); w = w->parentWidget()) {
+        if (!shownIn(w, w->parentWidget()))
+            return false;
+    }
+    return true;
+}
+
+QList<QWidget*> readingOrder(QWidget* root) {
+    QList<QWidget*> stops;
+    if (root->isVisible())
+        collect(root, stops);
+    return stops;
+}
+
+bool moveFocus(QWidget* window, bool next) {
+    const QList<QWidget*> stops = readingOrder(window);
+    if (stops.isEmpty())
+        return false;
+    // From the stop holding the focus, or from the one the focus is inside.
+    QWidget* from = window->focusWidget();
+    qsizetype at = -1;
+    for (QWidget* w = from; w && at < 0 && w != window; w = w->parentWidget())
+        at = stops.indexOf(w);
+    const qsizetype count = stops.size();
+    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    focusInView(stops[to], next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void focusInView(QWidget* widget, Qt::FocusReason reason) {
+    widget->setFocus(reason);
+    for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(w)) {
+            area->ensureWidgetVisible(widget, 0, 0);
+            break;
+        }
+    }
+}
+
+bool focusFirstIn(QWidget* root) {
+    const QList<QWidget*> stops = readingOrder(root);
+    if (stops.isEmpty())
+        return false;
+    focusInView(stops.first(), Qt::OtherFocusReason);
+    return true;
+}
+
+void bindEscape(QWidget* page, QAbstractButton* close) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), page);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(escape, &QShortcut::activated, close, [close] {
+        if (close->isVisible())
+            close->click();
+    });
+}
+
+} // namespace KeyboardAccess
+
+// --- the focus mark --------------------------------------------------------------------
+
+namespace {
+FocusMark* theMark = nullptr;
+bool inUse = false;
+
+double luminance(const QColor& c) {
+    auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// The widget the mark is painted on: a scroll area's content is its viewport.
+QWidget* markSurface(QWidget* focus) {
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(focus))
+        return area->viewport();
+    return focus;
+}
+} // namespace
+
+FocusMark::FocusMark(QObject* parent) : QObject(parent) {}
+
+void FocusMark::install() {
+    if (theMark)
+        return;
+    theMark = new FocusMark(qApp);
+    qApp->installEventFilter(theMark);
+    QObject::connect(theMark, &QObject::destroyed, [] {
+        theMark = nullptr;
+        inUse = false;
+    });
+}
+
+bool FocusMark::keyboardInUse() {
+    return theMark && inUse;
+}
+
+bool FocusMark::isShownOn(const QWidget* widget) {
+    return keyboardInUse() && widget && widget == QApplication::focusWidget() &&
+           !widget->property("drawsOwnFocusMark").toBool();
+}
+
+QColor FocusMark::colorOn(const QColor& background) {
+    // Above this luminance black stands out more than white (WCAG contrast).
+    return luminance(background) > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QColor FocusMark::backgroundOf(const QWidget* widget) {
+    if (qobject_cast<const QAbstractButton*>(widget))
+        return widget->palette().color(QPalette::Button);
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
+    }
+    return widget->palette().color(QPalette::Window);
+}
+
+void FocusMark::setKeyboardInUse(bool use) {
+    if (use == inUse)
+        return;
+    inUse = use;
+    if (QWidget* focus = QApplication::focusWidget())
+        markSurface(focus)->update();
+}
+
+bool FocusMark::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        setKeyboardInUse(true);
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        setKeyboardInUse(false);
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (watched->isWidgetType())
+            markSurface(static_cast<QWidget*>(watched))->update();
+        break;
+    case QEvent::Paint: {
+        if (!inUse || !watched->isWidgetType())
+            break;
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || watched != markSurface(focus) || !isShownOn(focus))
+            break;
+        auto* surface = static_cast<QWidget*>(watched);
+        // The widget paints itself first; the mark goes over it.
+        static_cast<QObject*>(surface)->event(event);
+        QPainter painter(surface);
+        painter.setPen(QPen(colorOn(backgroundOf(surface)), Width));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(
+            QRectF(surface->rect()).adjusted(Width / 2.0, Width / 2.0, -Width / 2.0, -Width / 2.0));
+        return true;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
