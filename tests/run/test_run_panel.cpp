@@ -170,6 +170,9 @@ private slots:
         QCOMPARE(panel()->ProgramOutput->toPlainText(), QString());
 
         QTreeWidget* list = panel()->CompilerMessageList;
+        // The list has just been shown: click once it is laid out with the row in view.
+        QTRY_VERIFY(list->isVisible() && !list->visualItemRect(row).isEmpty() &&
+                    list->viewport()->rect().contains(list->visualItemRect(row).center()));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
         int line = -1, index = -1;
         display->getCursorPosition(&line, &index);
