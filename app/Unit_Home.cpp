@@ -147,7 +147,18 @@ TForm_Home::TForm_Home(QWidget* parent) : QMainWindow(parent) {
     FormCreate();
 }
 
-TForm_Home::~TForm_Home() = default;
+// The child widgets are destroyed after this body, when the window is no longer
+// whole. The topics, which watch and handle those widgets through the window,
+// go first, while it is; and what the widgets signal on the way out (an entry
+// left as it hides) must not reach the window's own handlers.
+TForm_Home::~TForm_Home() {
+    const QList<QObject*> direct = children();
+    for (QObject* child : direct)
+        if (!child->isWidgetType() && !qobject_cast<QLayout*>(child))
+            delete child;
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+}
 
 void TForm_Home::buildNavbar() {
     Panel_Navbar = dockedContainer(centralWidget(), QStringLiteral("Panel_Navbar"), Dock::Top, 65);

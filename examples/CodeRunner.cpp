@@ -39,7 +39,8 @@ CodeRunner::CodeRunner(Host& host)
     connect(RunProgram1, &QAction::triggered, this, &CodeRunner::RunProgram1Click);
     connect(JudgeProblem1, &QAction::triggered, this, &CodeRunner::JudgeProblem1Click);
     // The panel belongs under the code display: it shows while that display does.
-    host.SynMemo1->installEventFilter(this);
+    display_ = host.SynMemo1;
+    display_->installEventFilter(this);
     connectRun();
 }
 
@@ -117,12 +118,11 @@ bool CodeRunner::openPanel() {
 
 void CodeRunner::showPanel() {
     if (panel_)
-        panel_->setVisible(open_ && !host_.SynMemo1->isHidden());
+        panel_->setVisible(open_ && !display_->isHidden());
 }
 
 bool CodeRunner::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == host_.SynMemo1 &&
-        (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    if (watched == display_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         showPanel();
     return QObject::eventFilter(watched, event);
 }

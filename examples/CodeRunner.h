@@ -1,12 +1,14 @@
 #pragma once
 
+#include "examples/RunPanel.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class Host;
 class ProgramRun;
 class QAction;
-class RunPanel;
 
 // Running the code display's program (F9) and judging it on a paper's
 // problem (Ctrl+F9), shown in the run panel under the display. The panel is
@@ -45,7 +47,11 @@ private:
 
     Host& host_;
     ProgramRun* run_;
-    RunPanel* panel_ = nullptr;
+    // Guarded: the window's teardown may hide the display after the panel is gone.
+    QPointer<RunPanel> panel_;
+    // The display the panel follows, kept apart from the host, which is no longer
+    // whole while the window's children are destroyed.
+    QWidget* display_ = nullptr;
     bool open_ = false;
     bool judging_ = false;
     int passed_ = 0;
