@@ -9,6 +9,7 @@
 #include "rtl/RtlEntryPage.h"
 #include "rtl/RtlReference.h"
 #include "rtl/RtlTable.h"
+#include "support/Processes.h"
 #include "support/RecordingMessages.h"
 #include "support/RecordingShell.h"
 #include "widgets/CodeDisplay.h"
@@ -30,21 +31,6 @@
 #include <memory>
 
 namespace {
-
-// Processes whose working folder is `folder` (a canonical path, taken while
-// it existed): a run's program and anything it started, also once the folder is gone.
-QList<int> processesIn(const QString& folder) {
-    QList<int> found;
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString& entry : entries) {
-        bool number = false;
-        const int pid = entry.toInt(&number);
-        const QString cwd = QFile::symLinkTarget(QStringLiteral("/proc/%1/cwd").arg(pid));
-        if (number && (cwd == folder || cwd == folder + QStringLiteral(" (deleted)")))
-            found.append(pid);
-    }
-    return found;
-}
 
 const QString endless = QStringLiteral("program Endless;\n"
                                        "uses BaseUnix;\n"
